@@ -1,0 +1,51 @@
+#include "DataExchange.h"
+
+#include "Dialog.h"
+#include "SortedListBox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ui {
+
+QWidget* DataExchange::Item(int id) const {
+    return m_dialog.GetDlgItem(id);
+}
+
+void DataExchange::Text(int id, std::string& value) {
+    if (!m_save) {
+        m_dialog.SetDlgItemText(id, QString::fromStdString(value));
+        return;
+    }
+    QWidget* widget = Item(id);
+    QString text;
+    if (const auto* label = qobject_cast<QLabel*>(widget))
+        text = label->text();
+    else if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+        text = edit->text();
+    else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+        text = button->text();
+    value = text.toStdString();
+}
+
+void DataExchange::ListString(int id, std::string& value) {
+    auto* list = qobject_cast<SortedListBox*>(Item(id));
+    if (list == nullptr)
+        return;
+    if (m_save) {
+        const int selected = list->GetCurSel();
+        value = selected < 0 ? std::string() : list->GetText(selected);
+    } else {
+        list->SelectString(-1, value);
+    }
+}
+
+void DataExchange::Check(int id, int& value) {
+    if (m_save)
+        value = m_dialog.IsDlgButtonChecked(id) ? 1 : 0;
+    else
+        m_dialog.CheckDlgButton(id, value != 0);
+}
+
+} // namespace ui

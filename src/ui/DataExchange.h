@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+namespace ui {
+
+class Dialog;
+
+// One run of a dialog's data exchange, in one direction: reading the controls into the
+// members, or writing the members into the controls.
+class DataExchange {
+public:
+    DataExchange(Dialog& dialog, bool saveAndValidate)
+        : m_dialog(dialog)
+        , m_save(saveAndValidate) {}
+
+    bool IsReading() const { return m_save; }
+
+    // The text of an edit box, label or button.
+    void Text(int id, std::string& value);
+    // The selected entry's text; written, selects the first entry from the top that
+    // begins with value (the selection stays when none does).
+    void ListString(int id, std::string& value);
+    // A check box's state, 0 or 1.
+    void Check(int id, int& value);
+    // Binds a control object to its control.
+    template <class W> void Control(int id, W*& control);
+
+private:
+    QWidget* Item(int id) const;
+
+    Dialog& m_dialog;
+    bool m_save;
+};
+
+template <class W> void DataExchange::Control(int id, W*& control) {
+    control = qobject_cast<W*>(Item(id));
+}
+
+} // namespace ui

@@ -1,0 +1,412 @@
+#include "Dialog.h"
+
+#include "DialogUnits.h"
+#include "EditBox.h"
+#include "SortedListBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Breaks a caption into lines that fit width, at blanks; Qt's buttons do not wrap.
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QString wrapped;
+    QString line;
+    for (const QString& word : caption.split(u' ')) {
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            wrapped += line + u'\n';
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    return wrapped + line;
+}
+
+// Room for a check box's or radio button's caption beside its indicator.
+int CaptionWidth(const QAbstractButton* button, int controlWidth) {
+    const QStyle* style = button->style();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                           nullptr, button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                 : QStyle::PM_CheckBoxLabelSpacing,
+                           nullptr, button);
+    return controlWidth - indicator;
+}
+
+} // namespace
+
+Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
+    : QDialog(parent)
+    , m_template(tpl) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tpl.styles & dialogstyle::MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (tpl.styles & dialogstyle::MaximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+Dialog::~Dialog() = default;
+
+QFont Dialog::DialogFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(10);
+    return font;
+}
+
+void Dialog::Create() {
+    if (m_created)
+        return;
+    m_created = true;
+    setWindowTitle(FromUtf8(m_template.caption));
+    setFont(DialogFont());
+    setFixedSize(DialogUnitsToPixels(0, 0, m_template.cx, m_template.cy).size());
+    CreateControls();
+    BindMessageMap();
+    if (m_template.styles & dialogstyle::Centered) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    if (OnInitDialog()) {
+        for (const ControlTemplate& control : m_template.controls) {
+            QWidget* widget = GetDlgItem(control.id);
+            if ((control.styles & style::TabStop) && widget && !widget->isHidden() &&
+                widget->isEnabled()) {
+                widget->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+int Dialog::DoModal() {
+    if (parentWidget() == nullptr) {
+        // Like the platform's dialogs, an unowned dialog is owned by the active window.
+        if (QWidget* owner = QApplication::activeWindow(); owner && owner != this)
+            setParent(owner, windowFlags());
+    }
+    Create();
+    return exec();
+}
+
+void Dialog::CreateControls() {
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControl(control);
+        m_widgets.push_back(widget);
+        widget->setGeometry(DialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
+        if (control.id != kNoId) {
+            widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
+        if (control.styles & style::Hidden)
+            widget->setHidden(true);
+        if (control.styles & style::Disabled)
+            widget->setEnabled(false);
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocusPolicy((control.styles & style::TabStop) ? Qt::StrongFocus
+                                                                     : Qt::ClickFocus);
+    }
+    // Group boxes are frames only: they must not cover the controls inside them.
+    for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        group->lower();
+}
+
+QWidget* Dialog::CreateControl(const ControlTemplate& control) {
+    const QString text = FromUtf8(control.text);
+    const int width = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy).width();
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        if (control.styles & style::MultiLine)
+            button->setText(WrapCaption(text, button->fontMetrics(), width - 8));
+        connect(button, &QPushButton::clicked, this,
+                [this, id = control.id] { Dispatch(id, Notify::Clicked); });
+        widget = button;
+        break;
+    }
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        QAbstractButton* button = nullptr;
+        if (control.kind == ControlKind::RadioButton)
+            button = new QRadioButton(text, this);
+        else
+            button = new QCheckBox(text, this);
+        if (control.styles & style::MultiLine)
+            button->setText(WrapCaption(text, button->fontMetrics(), CaptionWidth(button, width)));
+        connect(button, &QAbstractButton::clicked, this,
+                [this, id = control.id] { Dispatch(id, Notify::Clicked); });
+        widget = button;
+        break;
+    }
+    case ControlKind::EditBox: {
+        auto* edit = new EditBox(this);
+        connect(edit, &EditBox::userEdited, this,
+                [this, id = control.id] { Dispatch(id, Notify::EditChange); });
+        widget = edit;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new SortedListBox(this);
+        connect(list, &SortedListBox::selectionChangedByUser, this,
+                [this, id = control.id] { Dispatch(id, Notify::SelChange); });
+        connect(list, &SortedListBox::entryDoubleClicked, this,
+                [this, id = control.id] { Dispatch(id, Notify::DblClk); });
+        widget = list;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(control.styles & style::WordWrap);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (control.styles & style::SunkenEdge)
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        else if (control.styles & style::Border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        widget = label;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(text, this);
+        break;
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        label->setPixmap(QIcon(text).pixmap(32, 32));
+        widget = label;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        widget = label;
+        break;
+    }
+    case ControlKind::TimePicker: {
+        auto* picker = new QTimeEdit(this);
+        if (control.styles & style::RightAlign)
+            picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        widget = picker;
+        break;
+    }
+    }
+    widget->setAccessibleName(QString(text).remove(u'&'));
+    return widget;
+}
+
+void Dialog::Dispatch(int id, Notify code) {
+    if (InDataExchange())
+        return;
+    const auto [first, last] = m_handlers.equal_range(std::pair{id, code});
+    if (first != last) {
+        for (auto it = first; it != last; ++it)
+            it->second();
+        return;
+    }
+    if (code == Notify::Clicked && id == 1)
+        OnOK();
+    else if (code == Notify::Clicked && id == 2)
+        OnCancel();
+}
+
+bool Dialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+void Dialog::OnOK() {
+    UpdateData(true);
+    EndDialog(1);
+}
+
+void Dialog::OnCancel() {
+    EndDialog(2);
+}
+
+void Dialog::OnTimer(int) {}
+
+void Dialog::reject() {
+    SendCommand(2);
+}
+
+void Dialog::UpdateData(bool saveAndValidate) {
+    ++m_exchangeDepth;
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    --m_exchangeDepth;
+}
+
+QWidget* Dialog::GetDlgItem(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void Dialog::SetDlgItemText(int id, const QString& text) {
+    QWidget* widget = GetDlgItem(id);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
+    const auto [first, last] = m_labelled.equal_range(id);
+    for (auto it = first; it != last; ++it) {
+        if (QWidget* named = GetDlgItem(it->second))
+            named->setAccessibleName(text);
+    }
+}
+
+bool Dialog::IsDlgButtonChecked(int id) const {
+    const auto* button = Item<QAbstractButton>(id);
+    return button && button->isChecked();
+}
+
+void Dialog::CheckDlgButton(int id, bool checked) {
+    if (auto* button = Item<QAbstractButton>(id))
+        button->setChecked(checked);
+}
+
+void Dialog::CheckRadioButton(int first, int last, int check) {
+    for (auto it = m_controls.lower_bound(first); it != m_controls.end() && it->first <= last;
+         ++it) {
+        if (auto* radio = qobject_cast<QRadioButton*>(it->second)) {
+            // An exclusive radio button refuses to be unchecked on its own.
+            radio->setAutoExclusive(false);
+            radio->setChecked(it->first == check);
+            radio->setAutoExclusive(true);
+        }
+    }
+}
+
+void Dialog::SetTimer(int id, int milliseconds) {
+    m_timers[id].start(milliseconds, this);
+}
+
+void Dialog::KillTimer(int id) {
+    if (const auto it = m_timers.find(id); it != m_timers.end())
+        it->second.stop();
+}
+
+bool Dialog::IsTimerRunning(int id) const {
+    const auto it = m_timers.find(id);
+    return it != m_timers.end() && it->second.isActive();
+}
+
+void Dialog::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            OnTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}
+
+void Dialog::MoveWindow(const QRect& outer) {
+    m_outerRect = outer;
+    ApplyOuterRect();
+}
+
+void Dialog::ApplyOuterRect() {
+    if (!m_outerRect.isValid())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QSize frameExtra(frame.width() - client.width(), frame.height() - client.height());
+    setFixedSize(m_outerRect.size() - frameExtra);
+    move(m_outerRect.topLeft());
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window manager's frame is known only once the window is up.
+    QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
+}
+
+void Dialog::SetAccessibleLabel(int id, int labelId) {
+    m_labelled.emplace(labelId, id);
+    if (const auto* label = Item<QLabel>(labelId)) {
+        if (QWidget* named = GetDlgItem(id))
+            named->setAccessibleName(label->text());
+    }
+}
+
+void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {
+    m_accelerators.assign(accelerators.begin(), accelerators.end());
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // A key event travels up from the focused control through its parents; only
+        // its first receiver turns it into a command.
+        QWidget* focus = QApplication::focusWidget();
+        const bool firstReceiver = watched == (focus ? focus : this);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (firstReceiver && mods == Qt::NoModifier) {
+            for (const Accelerator& accelerator : m_accelerators) {
+                if (accelerator.key == key->key()) {
+                    SendCommand(accelerator.command);
+                    break;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event); // the key still reaches its control
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused push button takes Enter; otherwise it is the OK command.
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+                button && button->isVisible() && button->isEnabled())
+                button->click();
+            else
+                SendCommand(1);
+            return;
+        case Qt::Key_Escape:
+            SendCommand(2);
+            return;
+        default:
+            break;
+        }
+    }
+    event->ignore();
+}
+
+} // namespace ui

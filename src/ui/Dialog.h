@@ -1,0 +1,125 @@
+#pragma once
+
+#include "DataExchange.h"
+#include "DialogTemplate.h"
+#include "MessageMap.h"
+
+#include <QBasicTimer>
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace ui {
+
+// A key that becomes a command of its dialog, wherever the focus is inside it.
+struct Accelerator {
+    Qt::Key key;
+    int command;
+};
+
+// A dialog built from a template. Every control's objectName is its number; the
+// derived class binds notifications to handlers with a message map, exchanges its
+// members with the controls in DoDataExchange, and gets its timers in OnTimer.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Dialog(const DialogTemplate& tpl, QWidget* parent = nullptr);
+    ~Dialog() override;
+
+    // Builds the controls and runs OnInitDialog, once; DoModal does it when needed.
+    void Create();
+    // Runs the dialog modally; the other windows of the program take no input meanwhile.
+    int DoModal();
+    void EndDialog(int result) { done(result); }
+
+    // Reads the controls into the members (true) or writes the members into them.
+    // The dialog's own notifications are dropped while it runs.
+    void UpdateData(bool saveAndValidate = true);
+    bool InDataExchange() const { return m_exchangeDepth > 0; }
+
+    QWidget* GetDlgItem(int id) const;
+    // Every control, numbered or not, in template order.
+    const std::vector<QWidget*>& Controls() const { return m_widgets; }
+    const DialogTemplate& Template() const { return m_template; }
+    template <class W> W* Item(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
+    void SetDlgItemText(int id, const QString& text);
+    bool IsDlgButtonChecked(int id) const;
+    void CheckDlgButton(int id, bool checked);
+    // Checks `check` and unchecks the other radio buttons from first to last.
+    void CheckRadioButton(int first, int last, int check);
+
+    // Starts timer id, or restarts it when it runs.
+    void SetTimer(int id, int milliseconds);
+    void KillTimer(int id);
+    bool IsTimerRunning(int id) const;
+
+    // The window's outer rectangle, frame included where a window manager draws one.
+    QRect GetWindowRect() const { return frameGeometry(); }
+    // Moves and sizes the window by its outer rectangle.
+    void MoveWindow(const QRect& outer);
+
+    // Runs command id as the control of that number or its key would.
+    void SendCommand(int id) { Dispatch(id, Notify::Clicked); }
+
+    // The font that the dialog units are measured against.
+    static QFont DialogFont();
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange& dx);
+    virtual void BindMessageMap() {}
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnTimer(int id);
+
+    // Makes the accessible name of control `id` follow the text of label `labelId`.
+    void SetAccessibleLabel(int id, int labelId);
+    void SetAccelerators(std::span<const Accelerator> accelerators);
+
+    template <class D> void BindMessageMap(D* self, MessageMap<D> map);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // Escape and the close box arrive here; they run command 2.
+    void reject() override;
+
+private:
+    void CreateControls();
+    QWidget* CreateControl(const ControlTemplate& control);
+    void Dispatch(int id, Notify code);
+    void ApplyOuterRect();
+
+    const DialogTemplate& m_template;
+    bool m_created = false;
+    int m_exchangeDepth = 0;
+    std::map<int, QWidget*> m_controls;
+    std::vector<QWidget*> m_widgets;
+    std::map<int, QBasicTimer> m_timers;
+    std::multimap<int, int> m_labelled; // label id -> controls named by it
+    std::vector<Accelerator> m_accelerators;
+    std::multimap<std::pair<int, Notify>, std::function<void()>> m_handlers;
+    QRect m_outerRect;
+};
+
+template <class D> void Dialog::BindMessageMap(D* self, MessageMap<D> map) {
+    for (const MessageEntry<D>& entry : map) {
+        const int id = entry.id;
+        std::function<void()> call = std::visit(
+            [self, id](auto handler) -> std::function<void()> {
+                if constexpr (std::is_same_v<decltype(handler), typename MessageEntry<D>::Handler>)
+                    return [self, handler] { (self->*handler)(); };
+                else
+                    return [self, handler, id] { (self->*handler)(id); };
+            },
+            entry.handler);
+        m_handlers.emplace(std::pair{entry.id, entry.code}, std::move(call));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Dialog templates: plain tables of controls laid out in dialog units.
+namespace ui {
+
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    EditBox,
+    ListBox,
+    Label,
+    GroupBox,
+    RadioButton,
+    CheckBox,
+    Icon,
+    Picture,
+    TimePicker,
+};
+
+// Styles of a control; combine with |.
+namespace style {
+enum : unsigned {
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    TabStop = 1u << 2,
+    Group = 1u << 3,
+    MultiLine = 1u << 4, // caption wraps over several lines
+    SunkenEdge = 1u << 5,
+    Border = 1u << 6,
+    WordWrap = 1u << 7,
+    RightAlign = 1u << 8,
+};
+}
+
+// Styles of a dialog window; combine with |.
+namespace dialogstyle {
+enum : unsigned {
+    MinimizeBox = 1u << 0,
+    MaximizeBox = 1u << 1,
+    Centered = 1u << 2, // centred on the screen when created
+};
+}
+
+// Controls without a number of their own.
+inline constexpr int kNoId = -1;
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    std::string_view text; // UTF-8
+    int x, y, cx, cy;      // dialog units
+    unsigned styles = 0;
+};
+
+struct DialogTemplate {
+    int id;
+    std::string_view caption; // UTF-8
+    int cx, cy;               // dialog units
+    std::span<const ControlTemplate> controls;
+    unsigned styles = 0;
+};
+
+} // namespace ui

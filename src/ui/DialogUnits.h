@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+
+// Dialog units to device-independent pixels, with base units of 6 x 13 pixels,
+// the classic dialog font's: 4 horizontal units per average character width,
+// 8 vertical units per line height.
+namespace ui {
+
+constexpr int DialogUnitsToPixelsX(int du) {
+    return du * 6 / 4;
+}
+constexpr int DialogUnitsToPixelsY(int du) {
+    return du * 13 / 8;
+}
+
+// Maps the corners, not the size, so that adjacent controls stay adjacent.
+inline QRect DialogUnitsToPixels(int x, int y, int cx, int cy) {
+    const int left = DialogUnitsToPixelsX(x);
+    const int top = DialogUnitsToPixelsY(y);
+    return {left, top, DialogUnitsToPixelsX(x + cx) - left, DialogUnitsToPixelsY(y + cy) - top};
+}
+
+} // namespace ui

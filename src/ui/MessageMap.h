@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <variant>
+
+namespace ui {
+
+// What a control tells its dialog.
+enum class Notify {
+    Clicked,    // a button's click; also the command of that number (Enter = 1, Escape = 2)
+    EditChange, // the user changed an edit box's text
+    SelChange,  // the user changed a list's selection
+    DblClk,     // the user double-clicked a list entry
+};
+
+// One line of a dialog class's message map: a control number and notification bound
+// to a handler, which may take the control number.
+template <class D> struct MessageEntry {
+    using Handler = void (D::*)();
+    using HandlerWithId = void (D::*)(int);
+
+    int id;
+    Notify code;
+    std::variant<Handler, HandlerWithId> handler;
+};
+
+template <class D> using MessageMap = std::span<const MessageEntry<D>>;
+
+} // namespace ui

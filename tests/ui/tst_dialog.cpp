@@ -1,0 +1,189 @@
+#include "Dialog.h"
+#include "EditBox.h"
+#include "SortedListBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using ui::ControlKind;
+namespace st = ui::style;
+
+constexpr ui::ControlTemplate kControls[] = {
+    {5, ControlKind::PushButton, "Go", 4, 4, 40, 14, st::TabStop},
+    {10, ControlKind::EditBox, "", 10, 8, 40, 16, st::TabStop},
+    {11, ControlKind::ListBox, "", 4, 30, 80, 60, st::TabStop},
+    {12, ControlKind::CheckBox, "Check", 90, 4, 40, 10, st::Disabled},
+    {13, ControlKind::PushButton, "Hidden", 90, 20, 40, 10, st::Hidden},
+    {20, ControlKind::RadioButton, "One", 90, 40, 40, 10},
+    {21, ControlKind::RadioButton, "Two", 90, 52, 40, 10},
+    {30, ControlKind::Label, "Name:", 90, 70, 40, 10},
+    {ui::kNoId, ControlKind::GroupBox, "Frame", 86, 36, 50, 30},
+};
+constexpr ui::DialogTemplate kTemplate = {500, "Test", 140, 100, kControls};
+constexpr ui::Accelerator kAccelerators[] = {{Qt::Key_Down, 77}};
+
+class TestDlg : public ui::Dialog {
+public:
+    TestDlg()
+        : ui::Dialog(kTemplate) {}
+
+    std::string Text;
+    int Checked = 0;
+    int clicks = 0, edits = 0, oks = 0, commands = 0, withId = 0;
+    std::vector<int> timers;
+    bool clickDuringExchange = false;
+
+    void OnGo() { ++clicks; }
+    void OnEdit() { ++edits; }
+    void OnOkCommand() { ++oks; }
+    void OnCommand77() { ++commands; }
+    void OnRadio(int id) { withId = id; }
+
+    using ui::Dialog::SetAccelerators;
+    using ui::Dialog::SetAccessibleLabel;
+
+protected:
+    void BindMessageMap() override {
+        static constexpr ui::MessageEntry<TestDlg> map[] = {
+            {5, ui::Notify::Clicked, &TestDlg::OnGo},
+            {10, ui::Notify::EditChange, &TestDlg::OnEdit},
+            {1, ui::Notify::Clicked, &TestDlg::OnOkCommand},
+            {77, ui::Notify::Clicked, &TestDlg::OnCommand77},
+            {20, ui::Notify::Clicked, &TestDlg::OnRadio},
+            {21, ui::Notify::Clicked, &TestDlg::OnRadio},
+        };
+        ui::Dialog::BindMessageMap<TestDlg>(this, map);
+    }
+    void DoDataExchange(ui::DataExchange& dx) override {
+        dx.Text(10, Text);
+        dx.Check(12, Checked);
+        if (clickDuringExchange)
+            Item<QPushButton>(5)->click();
+    }
+    void OnTimer(int id) override { timers.push_back(id); }
+};
+
+} // namespace
+
+class TestDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsControlsFromTheTemplate() {
+        TestDlg dlg;
+        dlg.Create();
+        QCOMPARE(dlg.size(), QSize(210, 162));
+        QWidget* edit = dlg.findChild<QWidget*>("10");
+        QVERIFY(qobject_cast<ui::EditBox*>(edit));
+        QCOMPARE(edit->geometry(), QRect(15, 13, 60, 26));
+        QVERIFY(qobject_cast<ui::SortedListBox*>(dlg.GetDlgItem(11)));
+        QVERIFY(!dlg.GetDlgItem(12)->isEnabled());
+        QVERIFY(dlg.GetDlgItem(13)->isHidden());
+        QCOMPARE(dlg.GetDlgItem(5)->accessibleName(), QString("Go"));
+        QCOMPARE(dlg.GetDlgItem(999), nullptr);
+    }
+
+    void exchangesBothWaysAndDropsItsOwnNotifications() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.Text = "hello";
+        dlg.Checked = 1;
+        dlg.clickDuringExchange = true;
+        dlg.UpdateData(false);
+        QCOMPARE(dlg.Item<QLineEdit>(10)->text(), QString("hello"));
+        QVERIFY(dlg.IsDlgButtonChecked(12));
+        QCOMPARE(dlg.clicks, 0);
+        QCOMPARE(dlg.edits, 0);
+        dlg.clickDuringExchange = false;
+        dlg.Item<QLineEdit>(10)->setText("changed");
+        dlg.CheckDlgButton(12, false);
+        dlg.UpdateData(true);
+        QCOMPARE(dlg.Text, std::string("changed"));
+        QCOMPARE(dlg.Checked, 0);
+        QTest::mouseClick(dlg.GetDlgItem(5), Qt::LeftButton);
+        QCOMPARE(dlg.clicks, 1);
+    }
+
+    void timersRestartAndFireOnce() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.SetTimer(7, 30);
+        dlg.SetTimer(7, 30);
+        QVERIFY(dlg.IsTimerRunning(7));
+        QTRY_COMPARE(dlg.timers.size(), std::size_t(1));
+        dlg.KillTimer(7);
+        QVERIFY(!dlg.IsTimerRunning(7));
+        QTest::qWait(60);
+        QCOMPARE(dlg.timers.size(), std::size_t(1));
+    }
+
+    void keysBecomeCommands() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.SetAccelerators(kAccelerators);
+        auto* list = dlg.Item<ui::SortedListBox>(11);
+        list->AddString("a");
+        list->AddString("b");
+        list->SetCurSel(0);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(dlg.commands, 1);
+        QCOMPARE(list->GetCurSel(), 1); // the key still reached the list
+        auto* edit = dlg.Item<ui::EditBox>(10);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(dlg.commands, 2); // once per key, not once per parent it passes
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(dlg.oks, 1);
+        auto* go = dlg.Item<QPushButton>(5);
+        go->setFocus();
+        QTest::keyClick(go, Qt::Key_Return);
+        QCOMPARE(dlg.clicks, 1);
+        QCOMPARE(dlg.oks, 1);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), 2);
+    }
+
+    void closeBoxIsTheCancelCommand() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.show();
+        QVERIFY(dlg.close());
+        QCOMPARE(dlg.result(), 2);
+    }
+
+    void radioButtonsAndLabels() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.CheckRadioButton(20, 21, 21);
+        QVERIFY(!dlg.IsDlgButtonChecked(20) && dlg.IsDlgButtonChecked(21));
+        dlg.CheckRadioButton(20, 21, 0);
+        QVERIFY(!dlg.IsDlgButtonChecked(20) && !dlg.IsDlgButtonChecked(21));
+        dlg.show();
+        QTest::mouseClick(dlg.GetDlgItem(20), Qt::LeftButton);
+        QCOMPARE(dlg.withId, 20);
+        dlg.SetAccessibleLabel(10, 30);
+        QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Name:"));
+        dlg.SetDlgItemText(30, "Other:");
+        QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Other:"));
+    }
+
+    void groupBoxesLieBeneathTheirControls() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.show();
+        QWidget* radio = dlg.GetDlgItem(20);
+        QCOMPARE(dlg.childAt(radio->geometry().center()), radio);
+    }
+};
+
+QTEST_MAIN(TestDialog)
+#include "tst_dialog.moc"

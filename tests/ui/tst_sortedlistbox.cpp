@@ -1,0 +1,133 @@
+#include "SortedListBox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using ui::SortedListBox;
+
+namespace {
+
+std::vector<std::string> Texts(const SortedListBox& list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        texts.push_back(list.GetText(i));
+        // The shown entry and the searched text stay the same.
+        if (list.item(i)->text().toStdString() != texts.back())
+            return {};
+    }
+    return texts;
+}
+
+void Fill(SortedListBox& list, std::initializer_list<const char*> texts) {
+    for (const char* text : texts)
+        list.AddString(text);
+}
+
+} // namespace
+
+class TestSortedListBox : public QObject {
+    Q_OBJECT
+private slots:
+    void sortsWithoutRegardToCase() {
+        SortedListBox list;
+        Fill(list, {"banana", "Apple", "cherry", "apple", "Abu Dhabi", "Abuja", ".ae", "'Amman"});
+        const std::vector<std::string> expected = {"'Amman", ".ae",   "Abu Dhabi", "Abuja",
+                                                   "Apple",  "apple", "banana",    "cherry"};
+        QCOMPARE(Texts(list), expected);
+    }
+
+    void keepsEqualTextsAndTrailingBlanks() {
+        SortedListBox list;
+        Fill(list, {"Kingston", "Pyongyang ", "Kingston", "Pyongyang"});
+        const std::vector<std::string> expected = {"Kingston", "Kingston", "Pyongyang",
+                                                   "Pyongyang "};
+        QCOMPARE(Texts(list), expected);
+    }
+
+    void prefixSearchStartsAfterIndexAndWraps_data() {
+        QTest::addColumn<int>("startAfter");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("found");
+        // entries: 0 Afghanistan, 1 Albania, 2 Algeria, 3 Germany
+        QTest::newRow("after first") << 0 << "a" << 1;
+        QTest::newRow("from top") << -1 << "a" << 0;
+        QTest::newRow("only first matches") << 0 << "af" << 0;
+        QTest::newRow("wraps round") << 2 << "al" << 1;
+        QTest::newRow("ignores case") << 0 << "GER" << 3;
+        QTest::newRow("no match") << 0 << "xyz" << -1;
+        QTest::newRow("empty text") << 0 << "" << -1;
+        QTest::newRow("start past end") << 9 << "a" << 0;
+        QTest::newRow("longer than entries") << 0 << "Afghanistan and more" << -1;
+    }
+    void prefixSearchStartsAfterIndexAndWraps() {
+        QFETCH(int, startAfter);
+        QFETCH(QString, prefix);
+        QFETCH(int, found);
+        SortedListBox list;
+        Fill(list, {"Germany", "Algeria", "Afghanistan", "Albania"});
+        QCOMPARE(list.FindString(startAfter, prefix.toStdString()), found);
+    }
+
+    void exactSearchIgnoresCaseOnly() {
+        SortedListBox list;
+        Fill(list, {"Dominica", "Dominican Republic", "Guinea", "Guinea-Bissau", "Tripoli "});
+        QCOMPARE(list.FindStringExact(-1, "dominica"), 0);
+        QCOMPARE(list.FindStringExact(-1, "Guinea"), 2);
+        QCOMPARE(list.FindStringExact(-1, "Tripoli"), -1);
+        QCOMPARE(list.FindStringExact(-1, "Tripoli "), 4);
+        QCOMPARE(list.FindStringExact(-1, "Domin"), -1);
+    }
+
+    void selectionByProgramIsSilent() {
+        SortedListBox list;
+        Fill(list, {"a", "b", "c"});
+        QSignalSpy spy(&list, &SortedListBox::selectionChangedByUser);
+        QCOMPARE(list.SetCurSel(1), 1);
+        QCOMPARE(list.GetCurSel(), 1);
+        QCOMPARE(list.SetCurSel(7), -1); // outside: nothing changes
+        QCOMPARE(list.GetCurSel(), 1);
+        QCOMPARE(list.SelectString(-1, "C"), 2);
+        QCOMPARE(list.SelectString(-1, "zz"), -1);
+        QCOMPARE(list.GetCurSel(), 2);
+        list.DeleteString(0);
+        list.AddString("0");
+        list.SetCurSel(-1);
+        QCOMPARE(list.GetCurSel(), -1);
+        list.ResetContent();
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void deleteOutsideTheListFails() {
+        SortedListBox list;
+        Fill(list, {"a", "b"});
+        QCOMPARE(list.DeleteString(2), -1);
+        QCOMPARE(list.DeleteString(-1), -1);
+        QCOMPARE(list.DeleteString(0), 1);
+        QCOMPARE(list.GetText(0), std::string("b"));
+    }
+
+    void userActionsNotify() {
+        SortedListBox list;
+        Fill(list, {"a", "b", "c"});
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy changed(&list, &SortedListBox::selectionChangedByUser);
+        QSignalSpy doubled(&list, &SortedListBox::entryDoubleClicked);
+        const QPoint second = list.visualItemRect(list.item(1)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(list.GetCurSel(), 1);
+        QCOMPARE(changed.count(), 1);
+        // A click on the entry already selected is a choice as well.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(changed.count(), 2);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.GetCurSel(), 2);
+        QCOMPARE(changed.count(), 3);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(doubled.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestSortedListBox)
+#include "tst_sortedlistbox.moc"
