@@ -1,0 +1,27 @@
+#include "ControlIds.h"
+#include "Resources.h"
+
+namespace res {
+
+namespace {
+
+using namespace about;
+using ui::ControlKind;
+using ui::kNoId;
+namespace st = ui::style;
+
+constexpr ui::ControlTemplate kControls[] = {
+    {kNoId, ControlKind::Icon, AppIconPath, 21, 13, 20, 20},
+    {kNoId, ControlKind::Label, "Mundora Version 1.3.0", 62, 10, 176, 8},
+    {kNoId, ControlKind::Label, "Made by Pellvane.\nFacts of 2004; flags and maps from open data.",
+     61, 20, 146, 21},
+    {OkButtonId, ControlKind::PushButton, "OK", 19, 114, 54, 12, st::TabStop},
+    {ViewHistoryId, ControlKind::DefaultPushButton, "View Version Histroy", 225, 113, 93, 12,
+     st::TabStop | st::MultiLine},
+};
+
+} // namespace
+
+const ui::DialogTemplate AboutDialog = {DialogId, "About Mundora", 331, 188, kControls};
+
+} // namespace res

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Dialog.h"
+#include "DialogTemplate.h"
+
+#include <QIcon>
+
+#include <span>
+#include <string_view>
+
+// The program's resources: dialog templates, strings, accelerators and its icon.
+namespace res {
+
+extern const ui::DialogTemplate AboutDialog;   // 100
+extern const ui::DialogTemplate BrowserDialog; // 102
+extern const ui::DialogTemplate ResultDialog;  // 103
+
+inline constexpr int AboutMenuStringId = 101;
+inline constexpr int AppNameStringId = 102;
+inline constexpr int AlreadyLaunchedStringId = 103;
+
+// The text of string resource id, or nothing when there is none.
+std::string_view LoadStringResource(int id);
+
+// Accelerators 131 of the main window.
+extern const std::span<const ui::Accelerator> BrowserAccelerators;
+
+// Icon 128, the program's globe.
+QIcon LoadAppIcon();
+inline constexpr std::string_view AppIconPath = ":/icons/mundora-32.png";
+
+} // namespace res

@@ -1,0 +1,82 @@
+#include "ControlIds.h"
+#include "Resources.h"
+
+namespace res {
+
+namespace {
+
+using ui::ControlKind;
+using ui::kNoId;
+namespace st = ui::style;
+
+constexpr ui::ControlTemplate kControls[] = {
+    {1027, ControlKind::Picture, "", 6, 11, 309, 179},
+    {1029, ControlKind::Picture, "", 328, 7, 344, 404},
+    // The fifteen fact rows: label, "..." button over the label's right end, value.
+    {kNoId, ControlKind::Label, "Country Name:", 10, 204, 83, 11, st::SunkenEdge},
+    {1037, ControlKind::PushButton, "...", 79, 204, 12, 12},
+    {1001, ControlKind::Label, "Static", 100, 204, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Capital:", 10, 218, 83, 11, st::SunkenEdge},
+    {1038, ControlKind::PushButton, "...", 79, 218, 12, 12},
+    {1008, ControlKind::Label, "Static", 100, 218, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Population:", 10, 232, 83, 11, st::SunkenEdge},
+    {1039, ControlKind::PushButton, "...", 79, 232, 12, 12},
+    {1009, ControlKind::Label, "Static", 100, 232, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Area:", 10, 246, 83, 11, st::SunkenEdge},
+    {1040, ControlKind::PushButton, "...", 79, 246, 12, 12},
+    {1010, ControlKind::Label, "Static", 100, 246, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Location:", 10, 260, 83, 11, st::SunkenEdge},
+    {1043, ControlKind::PushButton, "...", 79, 260, 12, 12, st::TabStop},
+    {1011, ControlKind::Label, "Static", 100, 260, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Geographic Coordinates:", 10, 274, 83, 11, st::SunkenEdge},
+    {1044, ControlKind::PushButton, "...", 79, 274, 12, 12, st::TabStop},
+    {1012, ControlKind::Label, "Static", 100, 274, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Nationality:", 10, 288, 83, 11, st::SunkenEdge},
+    {1045, ControlKind::PushButton, "...", 79, 288, 12, 12, st::TabStop},
+    {1013, ControlKind::Label, "Static", 100, 288, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Ethnic Groups:", 10, 302, 83, 11, st::SunkenEdge},
+    {1046, ControlKind::PushButton, "...", 79, 302, 12, 12, st::TabStop},
+    {1014, ControlKind::Label, "Static", 100, 302, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Religions:", 10, 316, 83, 11, st::SunkenEdge},
+    {1047, ControlKind::PushButton, "...", 79, 316, 12, 12, st::TabStop},
+    {1015, ControlKind::Label, "Static", 100, 316, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Languages:", 10, 330, 83, 11, st::SunkenEdge},
+    {1048, ControlKind::PushButton, "...", 79, 330, 12, 12, st::TabStop},
+    {1016, ControlKind::Label, "Static", 100, 330, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Independence:", 10, 344, 83, 11, st::SunkenEdge},
+    {1049, ControlKind::PushButton, "...", 79, 344, 12, 12, st::TabStop},
+    {1017, ControlKind::Label, "Static", 100, 344, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Currency:", 10, 358, 83, 11, st::SunkenEdge},
+    {1050, ControlKind::PushButton, "...", 79, 358, 12, 12, st::TabStop},
+    {1018, ControlKind::Label, "Static", 100, 358, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Country Code:", 10, 372, 83, 11, st::SunkenEdge},
+    {1051, ControlKind::PushButton, "...", 79, 372, 12, 12, st::TabStop},
+    {1041, ControlKind::Label, "Static", 100, 372, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Internet Country Code:", 10, 386, 83, 11, st::SunkenEdge},
+    {1052, ControlKind::PushButton, "...", 79, 386, 12, 12, st::TabStop},
+    {1019, ControlKind::Label, "Static", 100, 387, 215, 11, st::Border | st::WordWrap},
+    {kNoId, ControlKind::Label, "Internet Users:", 10, 400, 83, 11, st::SunkenEdge},
+    {1053, ControlKind::PushButton, "...", 79, 400, 12, 12, st::TabStop},
+    {1020, ControlKind::Label, "Static", 100, 401, 215, 11, st::Border | st::WordWrap},
+    {1032, ControlKind::Label, "Current Time in the Capital:", 10, 417, 89, 11, st::SunkenEdge},
+    {1031, ControlKind::TimePicker, "", 100, 416, 61, 11, st::RightAlign},
+    {1036, ControlKind::Label, "Static", 331, 413, 215, 19, st::Hidden | st::Border | st::WordWrap},
+    {1007, ControlKind::PushButton, "Button1", 315, 7, 44, 13, st::Hidden},
+    {1025, ControlKind::PushButton, "Button2", 295, 206, 20, 6, st::Hidden},
+    {1028, ControlKind::Label, "Static", 379, 7, 90, 43, st::Hidden},
+    {1030, ControlKind::Label, "Static", 655, 193, 17, 15, st::Hidden},
+    {OkId, ControlKind::DefaultPushButton, "OK", 568, 426, 85, 6, st::Hidden},
+    {CancelId, ControlKind::PushButton, "Cancel", 672, 432, 6, 6, st::Hidden},
+};
+
+} // namespace
+
+const ui::DialogTemplate ResultDialog = {
+    result::DialogId,
+    "Result Window",
+    679,
+    433,
+    kControls,
+    ui::dialogstyle::MinimizeBox | ui::dialogstyle::MaximizeBox | ui::dialogstyle::Centered};
+
+} // namespace res
