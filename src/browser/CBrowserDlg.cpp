@@ -1,0 +1,110 @@
+#include "CBrowserDlg.h"
+
+#include "ControlIds.h"
+#include "CountryTable.h"
+#include "EditBox.h"
+#include "Resources.h"
+#include "SortedListBox.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace res::browser;
+
+namespace {
+
+// Start size of the window, frame included: only the left column shows.
+constexpr QRect NarrowWindow(0, 0, 314, 480);
+constexpr int TypedTextLimit = 40;
+
+constexpr ui::MessageEntry<CBrowserDlg> kMessageMap[] = {
+    {res::OkId, ui::Notify::Clicked, &CBrowserDlg::OpenSelectedCountry},
+    {SearchEditId, ui::Notify::EditChange, &CBrowserDlg::OnSearchChange},
+    {CountryListId, ui::Notify::SelChange, &CBrowserDlg::OnListSelChange},
+    {CountryListId, ui::Notify::DblClk, &CBrowserDlg::OnListDblClk},
+    {CountryRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCountryMode},
+    {CapitalRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCapitalMode},
+    {InternetCodeRadioId, ui::Notify::Clicked, &CBrowserDlg::OnInternetCodeMode},
+    {UpCommandId, ui::Notify::Clicked, &CBrowserDlg::OnUp},
+    {DownCommandId, ui::Notify::Clicked, &CBrowserDlg::OnDown},
+};
+
+} // namespace
+
+CBrowserDlg::CBrowserDlg(QWidget* parent)
+    : ui::Dialog(res::BrowserDialog, parent)
+    , AppIcon(res::LoadAppIcon())
+    , Accelerators(res::BrowserAccelerators) {}
+
+CBrowserDlg::~CBrowserDlg() = default;
+
+void CBrowserDlg::BindMessageMap() {
+    ui::Dialog::BindMessageMap<CBrowserDlg>(this, kMessageMap);
+}
+
+void CBrowserDlg::DoDataExchange(ui::DataExchange& dx) {
+    dx.Control(SearchEditId, SearchEdit);
+    dx.Text(SearchEditId, EditText);
+    dx.ListString(CountryListId, ListText);
+    dx.Control(CountryListId, CountryList);
+    dx.Control(res::CancelId, CancelButton);
+    dx.Text(PromptId, PromptText);
+    for (std::size_t i = 0; i < RegionBoxIds.size(); ++i)
+        dx.Check(RegionBoxIds[i], RegionChecks[i]);
+    for (std::size_t i = 0; i < RegionBoxIds.size(); ++i)
+        dx.Control(RegionBoxIds[i], RegionBoxes[i]);
+    dx.Check(SortCheckId, SortChecked);
+    dx.Check(AllCheckId, AllChecked);
+    dx.Check(MapCheckId, MapChecked);
+    dx.Control(MapCheckId, MapBox);
+}
+
+bool CBrowserDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    SetAccessibleLabel(SearchEditId, PromptId);
+    SetAccessibleLabel(CountryListId, PromptId);
+    SetAccelerators(Accelerators);
+    // The About entry of the system menu has no place here: on Linux the window
+    // manager owns that menu. The About button opens the box.
+    setWindowIcon(AppIcon);
+    FillCountryTable();
+    MoveWindow(NarrowWindow);
+    PanelOpen = 0;
+    SearchEdit->LimitText(TypedTextLimit);
+    AllChecked = 1;
+    EditText = "Afghanistan";
+    SetTimer(FocusTimer, 2);
+    OnCountryMode();
+    CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
+    UpdateData(false);
+    return true;
+}
+
+void CBrowserDlg::OnUp() {
+    const int selected = CountryList->GetCurSel();
+    CountryList->setFocus();
+    CountryList->SetCurSel(selected - 1 < 0 ? 0 : selected - 1);
+    OnListSelChange();
+    SetTimer(FocusTimer, 2);
+}
+
+void CBrowserDlg::OnDown() {
+    CountryList->setFocus();
+    const int selected = CountryList->GetCurSel();
+    CountryList->SetCurSel(selected + 1); // past the last entry nothing changes
+    OnListSelChange();
+    SetTimer(FocusTimer, 2);
+}
+
+void CBrowserDlg::OnTimer(int) {
+    SearchEdit->setFocus();
+    SelectEditText(0, TypedTextLimit);
+    KillTimer(FocusTimer);
+}
+
+void CBrowserDlg::SelectEditText(int first, int last) {
+    const int length = static_cast<int>(SearchEdit->text().size());
+    const int start = std::min(first, length);
+    const int end = std::min(last, length);
+    SearchEdit->setSelection(start, end - start); // leaves the caret at the end, in view
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Dialog.h"
+#include "ListTexts.h"
+
+#include <QIcon>
+
+#include <array>
+#include <span>
+#include <string>
+
+class QCheckBox;
+class QPushButton;
+
+namespace ui {
+class EditBox;
+class SortedListBox;
+} // namespace ui
+
+// The main window: finds a country by name, capital or internet code in a sorted list
+// that follows the typing, narrows the list to regions, and opens the chosen country.
+class CBrowserDlg : public ui::Dialog {
+    Q_OBJECT
+public:
+    explicit CBrowserDlg(QWidget* parent = nullptr);
+    ~CBrowserDlg() override;
+
+    // The region boxes behind RegionChecks, in that order.
+    static constexpr std::array<int, 11> RegionBoxIds = {1060, 1061, 1062, 1063, 1064, 1065,
+                                                         1066, 1067, 1068, 1072, 1073};
+    static constexpr int FocusTimer = 1;
+
+    // Members exchanged with the controls, in declaration order.
+    QIcon AppIcon;
+    ui::EditBox* SearchEdit = nullptr;
+    std::string EditText;
+    std::string ListText;
+    ui::SortedListBox* CountryList = nullptr;
+    QPushButton* CancelButton = nullptr;
+    std::string PromptText;
+    std::array<int, 11> RegionChecks{};
+    std::array<QCheckBox*, 11> RegionBoxes{};
+    int SortChecked = 0;
+    int AllChecked = 0;
+    int MapChecked = 0;
+    QCheckBox* MapBox = nullptr;
+    int PanelOpen = 0;
+    std::span<const ui::Accelerator> Accelerators;
+
+    // Search modes and the list.
+    void OnCountryMode();
+    void OnCapitalMode();
+    void OnInternetCodeMode();
+    void OnSearchChange();
+    void OnListSelChange();
+    void OnListDblClk();
+
+    // Keyboard and focus.
+    void OnUp();
+    void OnDown();
+    void SelectEditText(int first, int last);
+
+    // Opening the selected entry (Enter, double-click).
+    void OpenSelectedCountry();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void BindMessageMap() override;
+    void OnTimer(int id) override;
+
+private:
+    void SwitchSearchMode(SearchMode mode, const char* prompt);
+};

@@ -1,0 +1,3 @@
+#include "CBrowserDlg.h"
+
+void CBrowserDlg::OpenSelectedCountry() {}

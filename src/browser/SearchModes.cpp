@@ -1,0 +1,57 @@
+#include "CBrowserDlg.h"
+
+#include "ControlIds.h"
+#include "EditBox.h"
+#include "SortedListBox.h"
+
+using namespace res::browser;
+
+void CBrowserDlg::OnCountryMode() {
+    SwitchSearchMode(SearchMode::Country, "Select Country:");
+}
+
+void CBrowserDlg::OnCapitalMode() {
+    SwitchSearchMode(SearchMode::Capital, "Select Capital:");
+}
+
+void CBrowserDlg::OnInternetCodeMode() {
+    SwitchSearchMode(SearchMode::InternetCode, "Select Internet Country Code:");
+}
+
+void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
+    PromptText = prompt;
+    UpdateData(false);
+    if (IsDlgButtonChecked(SortCheckId)) {
+        // The full list is about to return: every region shows checked again.
+        UpdateData(true);
+        RegionChecks.fill(1);
+        MapChecked = 1;
+        UpdateData(false);
+    }
+    CountryList->ResetContent();
+    for (const std::string& text : FullListTexts(mode))
+        CountryList->AddString(text);
+    if (DropsFirstEntry(mode))
+        CountryList->DeleteString(0);
+    CountryList->SetCurSel(0);
+    OnListSelChange();
+}
+
+void CBrowserDlg::OnSearchChange() {
+    UpdateData(true);
+    // Searching after the first entry finds "Albania" for "A", not "Afghanistan".
+    CountryList->SetCurSel(CountryList->FindString(0, EditText));
+}
+
+void CBrowserDlg::OnListSelChange() {
+    UpdateData(true);
+    EditText = ListText;
+    UpdateData(false);
+    SearchEdit->setFocus();
+    SelectEditText(0, 50);
+}
+
+void CBrowserDlg::OnListDblClk() {
+    OpenSelectedCountry();
+    SelectEditText(0, 40);
+}

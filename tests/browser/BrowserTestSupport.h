@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CBrowserDlg.h"
+#include "ControlIds.h"
+#include "EditBox.h"
+#include "SortedListBox.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// A main window, initialised and shown, its first focus timer run.
+inline std::unique_ptr<CBrowserDlg> OpenBrowser() {
+    auto dlg = std::make_unique<CBrowserDlg>();
+    dlg->Create();
+    dlg->show();
+    if (!QTest::qWaitForWindowActive(dlg.get()))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CBrowserDlg::FocusTimer); }))
+        return nullptr;
+    return dlg;
+}
+
+inline ui::SortedListBox* List(const CBrowserDlg& dlg) {
+    return dlg.Item<ui::SortedListBox>(res::browser::CountryListId);
+}
+
+inline ui::EditBox* Edit(const CBrowserDlg& dlg) {
+    return dlg.Item<ui::EditBox>(res::browser::SearchEditId);
+}
+
+inline QStringList Entries(const CBrowserDlg& dlg) {
+    QStringList entries;
+    const ui::SortedListBox* list = List(dlg);
+    for (int i = 0; i < list->GetCount(); ++i)
+        entries << QString::fromStdString(list->GetText(i));
+    return entries;
+}
+
+// The selected entry's text, or "(none)".
+inline QString Selected(const CBrowserDlg& dlg) {
+    const ui::SortedListBox* list = List(dlg);
+    const int index = list->GetCurSel();
+    return index < 0 ? QStringLiteral("(none)") : QString::fromStdString(list->GetText(index));
+}
+
+// Clicks a control as the user would.
+inline void Click(const CBrowserDlg& dlg, int id) {
+    QWidget* widget = dlg.GetDlgItem(id);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+// Empties the edit box and types text into it.
+inline void TypeText(const CBrowserDlg& dlg, const QString& text) {
+    ui::EditBox* edit = Edit(dlg);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}

@@ -1,0 +1,142 @@
+#include "BrowserTestSupport.h"
+#include "CaptionFit.h"
+#include "CountryTable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace res::browser;
+
+class TestBrowserDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void startState() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Mundora \u00ae"));
+        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(List(*dlg)->GetCount(), 273);
+        QCOMPARE(Selected(*dlg), QString("Afghanistan"));
+        QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
+        QCOMPARE(Edit(*dlg)->selectedText(), QString("Afghanistan"));
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+        QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
+        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+        QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
+        for (int id : CBrowserDlg::RegionBoxIds) {
+            QVERIFY(!dlg->IsDlgButtonChecked(id));
+            QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
+        }
+        QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
+        QCOMPARE(dlg->PanelOpen, 0);
+        QCOMPARE(dlg->AllChecked, 1);
+        // The panel lies outside the narrow window.
+        QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
+        QVERIFY(dlg->GetDlgItem(SearchEditId)->geometry().right() < dlg->width());
+        QCOMPARE(Edit(*dlg)->accessibleName(), QString("Select Country:"));
+        QCOMPARE(List(*dlg)->accessibleName(), QString("Select Country:"));
+        QCOMPARE(dlg->GetDlgItem(CountryRadioId)->objectName(), QString("1021"));
+        QCOMPARE(CountryTable[267].Name, std::string("Taiwan"));
+        QVERIFY(!dlg->windowIcon().isNull());
+    }
+
+    void everyCaptionFitsItsControl() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        const QStringList misfits = CaptionsThatDoNotFit(*dlg);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
+    }
+
+    void upAndDownAtTheEnds_data() {
+        QTest::addColumn<int>("start"); // -1: nothing selected
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up at first") << 0 << Qt::Key_Up << 0;
+        QTest::newRow("up") << 5 << Qt::Key_Up << 4;
+        QTest::newRow("down") << 5 << Qt::Key_Down << 6;
+        QTest::newRow("down at last") << 272 << Qt::Key_Down << 272;
+        QTest::newRow("up from none") << -1 << Qt::Key_Up << 0;
+        QTest::newRow("down from none") << -1 << Qt::Key_Down << 0;
+    }
+    void upAndDownAtTheEnds() {
+        QFETCH(int, start);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, expected);
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        List(*dlg)->SetCurSel(start);
+        QTest::keyClick(Edit(*dlg), key);
+        QCOMPARE(List(*dlg)->GetCurSel(), expected);
+        const QString text = QString::fromStdString(List(*dlg)->GetText(expected));
+        QCOMPARE(Edit(*dlg)->text(), text);
+        // The focus timer puts the focus back with the text selected.
+        QTRY_COMPARE(Edit(*dlg)->selectedText(), text);
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+    }
+
+    void upOnAnEmptyListEmptiesTheEditBox() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        List(*dlg)->ResetContent();
+        QTest::keyClick(Edit(*dlg), Qt::Key_Up);
+        QCOMPARE(List(*dlg)->GetCurSel(), -1);
+        QCOMPARE(Edit(*dlg)->text(), QString());
+        QTest::keyClick(Edit(*dlg), Qt::Key_Down);
+        QCOMPARE(List(*dlg)->GetCurSel(), -1);
+    }
+
+    void downWithTheFocusInTheListMovesTwo() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        List(*dlg)->setFocus();
+        QTest::keyClick(List(*dlg), Qt::Key_Down);
+        QCOMPARE(List(*dlg)->GetCurSel(), 2);
+        QCOMPARE(Edit(*dlg)->text(), QString("Algeria"));
+    }
+
+    void entriesLongerThanTheLimitShowWhole() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        const QString entry = "Macedonia, The Former Yugoslav Republic of";
+        const int index = List(*dlg)->FindStringExact(-1, entry.toStdString());
+        QVERIFY(index > 0);
+        List(*dlg)->SetCurSel(index - 1);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Down);
+        QCOMPARE(Edit(*dlg)->text(), entry);
+        QTRY_VERIFY(!dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
+        QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
+        // The text can be shortened although it is over the typing limit.
+        Edit(*dlg)->end(false);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Backspace);
+        QCOMPARE(Edit(*dlg)->text(), entry.left(41));
+    }
+
+    void secondArrowKeyLeavesOneTimer() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Down);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Down);
+        QVERIFY(dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
+        QTRY_VERIFY(!dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
+        QCOMPARE(Selected(*dlg), QString("Algeria"));
+    }
+
+    void escapeEndsTheWindow() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Escape);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), 2);
+    }
+
+    void closeBoxEndsTheWindow() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QVERIFY(dlg->close());
+        QCOMPARE(dlg->result(), 2);
+    }
+};
+
+QTEST_MAIN(TestBrowserDlg)
+#include "tst_browserdlg.moc"

@@ -1,0 +1,178 @@
+#include "BrowserTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+
+using namespace res::browser;
+
+class TestSearchModes : public QObject {
+    Q_OBJECT
+private slots:
+    void fullLists_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("country") << CountryRadioId << "Select Country:" << 273 << "Afghanistan"
+                                 << "Zimbabwe"
+                                 << QStringList{"World",
+                                                "Taiwan",
+                                                "USA",
+                                                "UK",
+                                                "Great Britain",
+                                                "GB",
+                                                "Vatican City(Holy See)",
+                                                "Ashmore and Cartier Islands"}
+                                 << QStringList{"Ashmoreand Cartier Islands", "NA"};
+        QTest::newRow("capital") << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
+                                 << "Zagreb"
+                                 << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ",
+                                                "Kingston"}
+                                 << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman",
+                                                "Pyongyang"};
+        QTest::newRow("internet") << InternetCodeRadioId << "Select Internet Country Code:" << 235
+                                  << ".ae"
+                                  << ".zw" << QStringList{".ru", ".su", ".jm ", ".nc ", ".sy "}
+                                  << QStringList{".ad", ".io", ".eh", "NA"};
+    }
+    void fullLists() {
+        QFETCH(int, radio);
+        QFETCH(QString, prompt);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, absent);
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, radio);
+        const QStringList entries = Entries(*dlg);
+        QCOMPARE(entries.size(), count);
+        QCOMPARE(entries.first(), first);
+        QCOMPARE(entries.last(), last);
+        for (const QString& text : listed)
+            QVERIFY2(entries.contains(text), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!entries.contains(text), qPrintable(text));
+        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), prompt);
+        QCOMPARE(Edit(*dlg)->accessibleName(), prompt);
+        QCOMPARE(Selected(*dlg), first);
+        QCOMPARE(Edit(*dlg)->text(), first);
+        QCOMPARE(Edit(*dlg)->selectedText(), first);
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+    }
+
+    void capitalListHoldsKingstonTwice() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, CapitalRadioId);
+        QCOMPARE(Entries(*dlg).count("Kingston"), 2);
+        // The second "Kingston" cannot be reached: the exchange selects the first again.
+        const int first = List(*dlg)->FindStringExact(-1, "Kingston");
+        List(*dlg)->SetCurSel(first);
+        QTest::keyClick(Edit(*dlg), Qt::Key_Down);
+        QCOMPARE(List(*dlg)->GetCurSel(), first);
+        QCOMPARE(Edit(*dlg)->text(), QString("Kingston"));
+    }
+
+    void typingSelectsTheNearestEntry_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("A") << CountryRadioId << "A"
+                           << "Albania";
+        QTest::newRow("Af") << CountryRadioId << "Af"
+                            << "Afghanistan";
+        QTest::newRow("ger") << CountryRadioId << "ger"
+                             << "Germany";
+        QTest::newRow("fra") << CountryRadioId << "fra"
+                             << "France";
+        QTest::newRow("xyz") << CountryRadioId << "xyz"
+                             << "(none)";
+        QTest::newRow("capital A") << CapitalRadioId << "A"
+                                   << "Accra";
+        QTest::newRow("capital Ab") << CapitalRadioId << "Ab"
+                                    << "Abuja";
+        QTest::newRow("code .a") << InternetCodeRadioId << ".a"
+                                 << ".af";
+    }
+    void typingSelectsTheNearestEntry() {
+        QFETCH(int, radio);
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, radio);
+        TypeText(*dlg, typed);
+        QCOMPARE(Selected(*dlg), selected);
+        QCOMPARE(Edit(*dlg)->text(), typed); // the search never changes the typing
+        QCOMPARE(dlg->EditText, typed.toStdString());
+    }
+
+    void emptyingTheEditBoxLeavesNoSelection() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        TypeText(*dlg, "");
+        QCOMPARE(Selected(*dlg), QString("(none)"));
+    }
+
+    void hugeOrForeignPasteIsCut() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Edit(*dlg)->selectAll();
+        QApplication::clipboard()->setText("Ger" + QString(10000, u'x'));
+        QTest::keyClick(Edit(*dlg), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Edit(*dlg)->text().size(), 40);
+        QCOMPARE(Selected(*dlg), QString("(none)"));
+        Edit(*dlg)->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8("\u00c5land \u65e5\u672c"));
+        QTest::keyClick(Edit(*dlg), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Selected(*dlg), QString("(none)"));
+        TypeText(*dlg, "ger");
+        QCOMPARE(Selected(*dlg), QString("Germany"));
+    }
+
+    void clickingAnEntryCopiesIt() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        ui::SortedListBox* list = List(*dlg);
+        const int index = list->FindStringExact(-1, "Algeria");
+        list->scrollToItem(list->item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(index)).center());
+        QCOMPARE(Edit(*dlg)->text(), QString("Algeria"));
+        QCOMPARE(Edit(*dlg)->selectedText(), QString("Algeria"));
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+    }
+
+    void clickingTheCurrentModeRebuildsItsList() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        TypeText(*dlg, "ger");
+        List(*dlg)->DeleteString(0);
+        Click(*dlg, CountryRadioId);
+        QCOMPARE(List(*dlg)->GetCount(), 273);
+        QCOMPARE(Selected(*dlg), QString("Afghanistan"));
+        QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
+    }
+
+    void sortModeRechecksEveryRegionOnAModeSwitch() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        dlg->SortChecked = 1;
+        dlg->AllChecked = 0;
+        dlg->UpdateData(false);
+        Click(*dlg, InternetCodeRadioId);
+        for (int id : CBrowserDlg::RegionBoxIds)
+            QVERIFY(dlg->IsDlgButtonChecked(id));
+        QVERIFY(dlg->IsDlgButtonChecked(MapCheckId));
+        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
+    }
+};
+
+QTEST_MAIN(TestSearchModes)
+#include "tst_searchmodes.moc"
