@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Fills the long texts of src/data/country-table.jsonl from the 2004 World Factbook.
+
+Usage: tools/import_factbook.py FACTBOOK.jsonl [table.jsonl]
+       tools/gen_country_table.py
+
+FACTBOOK.jsonl holds one object per table row, in row order: "row", "name" (the
+table's Name) and the raw 2004 texts ("Population", "Area", "Nationality", ...;
+null where the edition has none).
+The table file defaults to src/data/country-table.jsonl and is rewritten in place;
+afterwards gen_country_table.py turns it into CountryTableData.cpp.
+
+Only the eleven long texts change. Name, Capital, the codes, the picture files, the
+time numbers and the three rows given whole (0, 1, 24) stay as the table has them.
+Running the import twice gives the same file.
+"""
+import json
+import pathlib
+import re
+import sys
+
+PLACEHOLDER = "NA"
+FIXED_ROWS = {0, 1, 24}
+ROWS = 268
+
+# Table field -> factbook key.
+SOURCES = {
+    "Population": "Population",
+    "Area": "Area",
+    "Location": "Location",
+    "Coordinates": "Geographic coordinates",
+    "Nationality": "Nationality",
+    "EthnicGroups": "Ethnic groups",
+    "Religions": "Religions",
+    "Languages": "Languages",
+    "Independence": "Independence",
+    "Currency": "Currency",
+    "InternetUsers": "Internet users",
+}
+
+POPULATION_DATE = "(July 2004 est.)"
+# A sub-label inside a raw text: a lower-case word and a colon after a blank
+# ("total: 647,500 sq km land: 647,500 sq km water: 0 sq km").
+SUB_LABEL = re.compile(r"\s[a-z]+:")
+
+
+class FactbookError(ValueError):
+    pass
+
+
+def cut_population(text):
+    if text.endswith(POPULATION_DATE):
+        return text[: -len(POPULATION_DATE)].rstrip(" ")
+    return text
+
+
+# The table keeps the figure after "total:" and one blank after it.
+def cut_area(text):
+    _, total, rest = text.partition("total:")
+    if not total:
+        return text
+    end = SUB_LABEL.search(rest)
+    value = (rest[: end.start()] if end else rest).strip(" ")
+    return value + " " if value else ""
+
+
+def cut_nationality(text):
+    _, noun, rest = text.partition("noun:")
+    if not noun:
+        raise FactbookError(f"no 'noun:' in {text!r}")
+    return rest.partition(" adjective:")[0].strip(" ")
+
+
+CUTS = {
+    "Population": cut_population,
+    "Area": cut_area,
+    "Nationality": cut_nationality,
+}
+
+
+def table_text(field, raw, row):
+    if raw is None:
+        return PLACEHOLDER
+    if not isinstance(raw, str) or not raw.isascii() or not raw.isprintable():
+        raise FactbookError(f"row {row} {field}: not plain printable ASCII: {raw!r}")
+    value = CUTS.get(field, lambda text: text)(raw)
+    return value if value.strip(" ") else PLACEHOLDER
+
+
+def fill(table, factbook):
+    if len(table) != ROWS or len(factbook) != ROWS:
+        raise FactbookError(f"expected {ROWS} rows, got {len(table)} and {len(factbook)}")
+    for row, (record, source) in enumerate(zip(table, factbook)):
+        if record["row"] != row or source["row"] != row:
+            raise FactbookError(f"row {row} is out of order")
+        if source["name"] != record["Name"]:
+            raise FactbookError(f"row {row}: factbook is for {source['name']!r}, "
+                               f"table has {record['Name']!r}")
+        if row in FIXED_ROWS:
+            continue
+        for field, key in SOURCES.items():
+            record[field] = table_text(field, source[key], row)
+    return table
+
+
+def read_jsonl(path):
+    return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        raise SystemExit(__doc__)
+    factbook = pathlib.Path(argv[1])
+    here = pathlib.Path(__file__).resolve().parent.parent / "src" / "data"
+    target = pathlib.Path(argv[2]) if len(argv) == 3 else here / "country-table.jsonl"
+    try:
+        table = fill(read_jsonl(target), read_jsonl(factbook))
+    except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys
+        raise SystemExit(f"import_factbook: {error}")
+    target.write_text("".join(json.dumps(record) + "\n" for record in table), encoding="ascii")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
