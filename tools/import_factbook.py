@@ -11,7 +11,8 @@ The table file defaults to src/data/country-table.jsonl and is rewritten in plac
 afterwards gen_country_table.py turns it into CountryTableData.cpp.
 
 Only the eleven long texts change. Name, Capital, the codes, the picture files, the
-time numbers and the three rows given whole (0, 1, 24) stay as the table has them.
+time numbers, the three rows given whole (0, 1, 24) and the texts in FIXED_CELLS stay
+as the table has them.
 Running the import twice gives the same file.
 """
 import json
@@ -21,6 +22,8 @@ import sys
 
 PLACEHOLDER = "NA"
 FIXED_ROWS = {0, 1, 24}
+# Single texts that the reference table gives as they stand; the import keeps them.
+FIXED_CELLS = {(3, "Population"), (144, "Independence")}
 ROWS = 268
 
 # Table field -> factbook key.
@@ -99,7 +102,8 @@ def fill(table, factbook):
         if row in FIXED_ROWS:
             continue
         for field, key in SOURCES.items():
-            record[field] = table_text(field, source[key], row)
+            if (row, field) not in FIXED_CELLS:
+                record[field] = table_text(field, source[key], row)
     return table
 
 

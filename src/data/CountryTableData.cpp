@@ -77,7 +77,7 @@ const CountryRowData kCountryTableData[268] = {
     {
         .Name = "Algeria"sv,
         .Capital = "Algiers"sv,
-        .Population = "32,129,324"sv,
+        .Population = "32,129,324  "sv,
         .Area = "2,381,740 sq km "sv,
         .Location = "Northern Africa, bordering the Mediterranean Sea, between Morocco and Tunisia"sv,
         .Coordinates = "28 00 N, 3 00 E"sv,
@@ -3328,7 +3328,7 @@ const CountryRowData kCountryTableData[268] = {
         .EthnicGroups = "Alemannic 86%, Italian, Turkish, and other 14%"sv,
         .Religions = "Roman Catholic 76.2%, Protestant 7%, unknown 10.6%, other 6.2% (June 2002)"sv,
         .Languages = "German (official), Alemannic dialect"sv,
-        .Independence = "23 January 1719 (Principality of Liechtenstein established); 12 July 1806 (independence from the Holy Roman Empire)"sv,
+        .Independence = "Definition  Field Listing 23 January 1719 Imperial Principality of Liechtenstein established; 12 July 1806 established independence from the Holy Roman Empire"sv,
         .Currency = "Swiss franc (CHF)"sv,
         .InternetCode = ".li"sv,
         .InternetUsers = "20,000 (2002)"sv,

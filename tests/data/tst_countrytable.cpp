@@ -87,6 +87,8 @@ private slots:
         QCOMPARE(CountryTable[1].Area, std::string("647,500 sq km "));
         QCOMPARE(CountryTable[134].Capital, std::string("Pyongyang "));
         QVERIFY(CountryTable[134].Capital != "Pyongyang");
+        QCOMPARE(CountryTable[3].Population, std::string("32,129,324  "));
+        QVERIFY(CountryTable[144].Independence.starts_with("Definition  Field Listing 23 January"));
         QCOMPARE(CountryTable[122].InternetCode, std::string(".jm "));
         QCOMPARE(CountryTable[14].Name, std::string("Ashmoreand Cartier Islands"));
         QCOMPARE(CountryTable[128].Capital, std::string("'Amman"));

@@ -79,7 +79,8 @@ class Fill(unittest.TestCase):
         filled = importer.fill(self.table, self.factbook)
         for row in range(importer.ROWS):
             for field, old in before[row].items():
-                changes = field in importer.SOURCES and row not in importer.FIXED_ROWS
+                changes = (field in importer.SOURCES and row not in importer.FIXED_ROWS
+                           and (row, field) not in importer.FIXED_CELLS)
                 with self.subTest(row=row, field=field):
                     if changes:
                         self.assertNotEqual(filled[row][field], old)
