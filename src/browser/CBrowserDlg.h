@@ -85,6 +85,8 @@ private:
     void SwitchSearchMode(SearchMode mode, const char* prompt);
 
     SearchMode CurrentSearchMode() const;
-    void EnableRegionBoxes(bool enable);
+    // Sets the members of Sort mode (every region checked) or All mode (none), and
+    // enables the region boxes in Sort mode only.
+    void SetSortMode(bool on);
     std::vector<std::string_view> OwnRegionTexts(const Region& region, SearchMode mode) const;
 };

@@ -30,11 +30,7 @@ void CBrowserDlg::OnSortButton() {
 void CBrowserDlg::OnSortCheck() {
     const bool wasSorting = SortChecked != 0; // before the click toggled the box
     UpdateData(true);
-    SortChecked = 1;
-    AllChecked = 0;
-    EnableRegionBoxes(true);
-    RegionChecks.fill(1);
-    MapChecked = 1;
+    SetSortMode(true);
     UpdateData(false);
     if (wasSorting) {
         // Every box shows checked again: the regions unchecked before must return too.
@@ -56,11 +52,7 @@ void CBrowserDlg::OnAllCheck() {
     UpdateData(true);
     CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     OnCountryMode();
-    AllChecked = 1;
-    SortChecked = 0;
-    EnableRegionBoxes(false);
-    RegionChecks.fill(0);
-    MapChecked = 0;
+    SetSortMode(false);
     UpdateData(false);
 }
 
@@ -126,8 +118,12 @@ SearchMode CBrowserDlg::CurrentSearchMode() const {
     return SearchMode::Country;
 }
 
-void CBrowserDlg::EnableRegionBoxes(bool enable) {
+void CBrowserDlg::SetSortMode(bool on) {
+    SortChecked = on ? 1 : 0;
+    AllChecked = on ? 0 : 1;
     for (QCheckBox* box : RegionBoxes)
-        box->setEnabled(enable);
-    MapBox->setEnabled(enable);
+        box->setEnabled(on);
+    MapBox->setEnabled(on);
+    RegionChecks.fill(SortChecked);
+    MapChecked = SortChecked;
 }

@@ -27,6 +27,7 @@ QStringList Removed(QStringList before, const QStringList& after) {
     return before;
 }
 
+// An order-free form, to compare lists as multisets.
 QStringList Sorted(QStringList list) {
     list.sort();
     return list;
@@ -232,7 +233,9 @@ private slots:
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
         QCOMPARE(Removed(full, Entries(*dlg)), QStringList{"USA"});
-        QCOMPARE(Removed(Entries(*dlg), without).size(), 5);
+        QCOMPARE(Removed(Entries(*dlg), without),
+                 (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
+                              "United States"}));
     }
 
     void lastRegionAfricaLeavesNothing() {
