@@ -27,6 +27,21 @@ constexpr ui::MessageEntry<CBrowserDlg> kMessageMap[] = {
     {InternetCodeRadioId, ui::Notify::Clicked, &CBrowserDlg::OnInternetCodeMode},
     {UpCommandId, ui::Notify::Clicked, &CBrowserDlg::OnUp},
     {DownCommandId, ui::Notify::Clicked, &CBrowserDlg::OnDown},
+    {SortCheckId, ui::Notify::Clicked, &CBrowserDlg::OnSortCheck},
+    {AllCheckId, ui::Notify::Clicked, &CBrowserDlg::OnAllCheck},
+    {SortButtonId, ui::Notify::Clicked, &CBrowserDlg::OnSortButton},
+    {AmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
+    {OtherCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
+    {CentralAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {NorthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {SouthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {AfricaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {AsiaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {EuropeCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {OceaniaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {AntarcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {ArcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {MapCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
 };
 
 } // namespace

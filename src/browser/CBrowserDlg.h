@@ -8,9 +8,12 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
+struct Region;
 
 namespace ui {
 class EditBox;
@@ -63,6 +66,15 @@ public:
     // Opening the selected entry (Enter, double-click).
     void OpenSelectedCountry();
 
+    // Region panel.
+    void OnSortButton();
+    void OnSortCheck();
+    void OnAllCheck();
+    void OnRegionCheck(int box);
+    void OnHiddenRegionCheck() {} // 1060 and 1068 are never shown, so never clicked
+    void AddRegionEntries(const Region& region);
+    void RemoveRegionEntries(const Region& region);
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
@@ -71,4 +83,10 @@ protected:
 
 private:
     void SwitchSearchMode(SearchMode mode, const char* prompt);
+
+    SearchMode CurrentSearchMode() const;
+    // Sets the members of Sort mode (every region checked) or All mode (none), and
+    // enables the region boxes in Sort mode only.
+    void SetSortMode(bool on);
+    std::vector<std::string_view> OwnRegionTexts(const Region& region, SearchMode mode) const;
 };

@@ -35,8 +35,12 @@ int SortedListBox::DeleteString(int index) {
     if (index < 0 || index >= GetCount())
         return -1;
     const QSignalBlocker blocker(this);
+    const bool wasSelected = index == GetCurSel();
     m_texts.erase(m_texts.begin() + index);
     delete takeItem(index);
+    // A list box leaves no selection behind; Qt's view would select a neighbour.
+    if (wasSelected)
+        clearSelection();
     return GetCount();
 }
 

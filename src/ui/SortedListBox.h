@@ -18,7 +18,8 @@ public:
 
     // Inserts the text at its sorted place, after any equal texts; returns its index.
     int AddString(std::string_view text);
-    // Returns the number of entries left, or -1 for an index outside the list.
+    // Returns the number of entries left, or -1 for an index outside the list. Deleting
+    // the selected entry leaves no selection; another entry stays selected.
     int DeleteString(int index);
     void ResetContent();
 

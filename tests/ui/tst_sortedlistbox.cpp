@@ -106,6 +106,28 @@ private slots:
         QCOMPARE(list.GetText(0), std::string("b"));
     }
 
+    void deletingKeepsTheSelectionOnItsEntry_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("selectedAfter"); // "" for none
+        QTest::newRow("before it") << 2 << 0 << "c";
+        QTest::newRow("after it") << 1 << 2 << "b";
+        QTest::newRow("it, in the middle") << 1 << 1 << "";
+        QTest::newRow("it, the last") << 3 << 3 << "";
+    }
+    void deletingKeepsTheSelectionOnItsEntry() {
+        QFETCH(int, selected);
+        QFETCH(int, deleted);
+        QFETCH(QString, selectedAfter);
+        SortedListBox list;
+        Fill(list, {"a", "b", "c", "d"});
+        list.SetCurSel(selected);
+        list.DeleteString(deleted);
+        const int index = list.GetCurSel();
+        QCOMPARE(index < 0 ? QString() : QString::fromStdString(list.GetText(index)),
+                 selectedAfter);
+    }
+
     void userActionsNotify() {
         SortedListBox list;
         Fill(list, {"a", "b", "c"});

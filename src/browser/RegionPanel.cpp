@@ -1,0 +1,129 @@
+#include "CBrowserDlg.h"
+
+#include "ControlIds.h"
+#include "Regions.h"
+#include "SortedListBox.h"
+#include "TextCompare.h"
+
+#include <QCheckBox>
+
+#include <algorithm>
+
+using namespace res::browser;
+
+namespace {
+
+// How much wider the window grows to bring the whole panel into sight.
+constexpr int PanelStep = 212;
+
+} // namespace
+
+void CBrowserDlg::OnSortButton() {
+    const QRect window = GetWindowRect();
+    PanelOpen = PanelOpen ? 0 : 1;
+    const int width = window.width() + (PanelOpen ? PanelStep : -PanelStep);
+    MoveWindow(QRect(window.left(), window.top(), width, window.height()));
+    if (!PanelOpen)
+        OnAllCheck();
+}
+
+void CBrowserDlg::OnSortCheck() {
+    const bool wasSorting = SortChecked != 0; // before the click toggled the box
+    UpdateData(true);
+    SetSortMode(true);
+    UpdateData(false);
+    if (wasSorting) {
+        // Every box shows checked again: the regions unchecked before must return too.
+        switch (CurrentSearchMode()) {
+        case SearchMode::Country:
+            OnCountryMode();
+            break;
+        case SearchMode::Capital:
+            OnCapitalMode();
+            break;
+        case SearchMode::InternetCode:
+            OnInternetCodeMode();
+            break;
+        }
+    }
+}
+
+void CBrowserDlg::OnAllCheck() {
+    UpdateData(true);
+    CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
+    OnCountryMode();
+    SetSortMode(false);
+    UpdateData(false);
+}
+
+void CBrowserDlg::OnRegionCheck(int box) {
+    const Region* region = FindRegion(box);
+    if (region == nullptr)
+        return;
+    UpdateData(true);
+    if (IsDlgButtonChecked(box))
+        AddRegionEntries(*region);
+    else
+        RemoveRegionEntries(*region);
+    UpdateData(false); // selects the first entry that begins with the text selected before
+}
+
+void CBrowserDlg::AddRegionEntries(const Region& region) {
+    for (std::string_view text : OwnRegionTexts(region, CurrentSearchMode()))
+        CountryList->AddString(text);
+}
+
+void CBrowserDlg::RemoveRegionEntries(const Region& region) {
+    const SearchMode mode = CurrentSearchMode();
+    std::vector<std::string_view> removals = OwnRegionTexts(region, mode);
+    const std::span<const std::string_view> extras = region.ExtraRemovalsIn(mode);
+    removals.insert(removals.end(), extras.begin(), extras.end());
+    for (auto text = removals.begin(); text != removals.end(); ++text) {
+        // One entry per distinct text; an entry that merely begins with it stays.
+        const auto sameText = [text](std::string_view other) {
+            return ui::EqualsIgnoringCase(other, *text);
+        };
+        if (std::any_of(removals.begin(), text, sameText))
+            continue;
+        const int index = CountryList->FindStringExact(-1, *text);
+        if (index >= 0)
+            CountryList->DeleteString(index);
+    }
+}
+
+std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
+                                                          SearchMode mode) const {
+    // A row of two regions is listed once while either of them is checked, so a region
+    // leaves that row's texts alone while its other region is checked.
+    const auto listedByAnother = [this, &region](int row) {
+        return std::any_of(Regions.begin(), Regions.end(), [&](const Region& other) {
+            return &other != &region && other.Contains(row) && IsDlgButtonChecked(other.CheckBox);
+        });
+    };
+    std::vector<std::string_view> texts;
+    for (int row : region.Members) {
+        if (listedByAnother(row))
+            continue;
+        for (std::string_view text : RegionTextsOfRow(row, mode))
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+SearchMode CBrowserDlg::CurrentSearchMode() const {
+    if (IsDlgButtonChecked(CapitalRadioId))
+        return SearchMode::Capital;
+    if (IsDlgButtonChecked(InternetCodeRadioId))
+        return SearchMode::InternetCode;
+    return SearchMode::Country;
+}
+
+void CBrowserDlg::SetSortMode(bool on) {
+    SortChecked = on ? 1 : 0;
+    AllChecked = on ? 0 : 1;
+    for (QCheckBox* box : RegionBoxes)
+        box->setEnabled(on);
+    MapBox->setEnabled(on);
+    RegionChecks.fill(SortChecked);
+    MapChecked = SortChecked;
+}

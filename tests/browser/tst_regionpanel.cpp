@@ -1,0 +1,404 @@
+#include "BrowserTestSupport.h"
+#include "Regions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace res::browser;
+
+namespace {
+
+// The boxes that stand for regions, in the order of Regions.
+constexpr int VisibleRegionBoxes[] = {
+    CentralAmericaCheckId, NorthAmericaCheckId, SouthAmericaCheckId, AfricaCheckId, AsiaCheckId,
+    EuropeCheckId,         OceaniaCheckId,      AntarcticCheckId,    ArcticCheckId, MapCheckId};
+
+QStringList ToStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+// The entries of before that after lacks, one per missing copy.
+QStringList Removed(QStringList before, const QStringList& after) {
+    for (const QString& text : after)
+        before.removeOne(text);
+    return before;
+}
+
+// An order-free form, to compare lists as multisets.
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// Opens the panel and turns Sort mode on, in the search mode of radio.
+std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId) {
+    auto dlg = OpenBrowser();
+    if (!dlg)
+        return nullptr;
+    Click(*dlg, SortButtonId);
+    Click(*dlg, radio);
+    Click(*dlg, SortCheckId);
+    return dlg;
+}
+
+bool AllRegionsChecked(const CBrowserDlg& dlg) {
+    for (int id : CBrowserDlg::RegionBoxIds) {
+        if (!dlg.IsDlgButtonChecked(id))
+            return false;
+    }
+    return dlg.IsDlgButtonChecked(MapCheckId);
+}
+
+} // namespace
+
+class TestRegionPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void regionsMatchTheirBoxes() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QCOMPARE(std::size(VisibleRegionBoxes), Regions.size());
+        for (std::size_t i = 0; i < Regions.size(); ++i) {
+            const Region& region = Regions[i];
+            QCOMPARE(region.CheckBox, VisibleRegionBoxes[i]);
+            QVERIFY(dlg->Item<QCheckBox>(region.CheckBox));
+            const auto& controls = dlg->Template().controls;
+            const auto control = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+                return c.id == region.CheckBox;
+            });
+            QVERIFY(control != controls.end());
+            QCOMPARE(control->text, region.Caption);
+        }
+    }
+
+    void sortButtonShowsAndHidesThePanel() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        Click(*dlg, SortButtonId);
+        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 526, 480));
+        QCOMPARE(dlg->PanelOpen, 1);
+        for (int id : {AllCheckId, SortCheckId, SortGroupId, CentralAmericaCheckId, MapCheckId})
+            QVERIFY2(dlg->rect().contains(dlg->GetDlgItem(id)->geometry()),
+                     qPrintable(QString::number(id)));
+        QCOMPARE(List(*dlg)->GetCount(), 273); // opening changes neither mode nor list
+        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+
+        // Closing returns to "All" and the Country list from any state.
+        Click(*dlg, CapitalRadioId);
+        Click(*dlg, SortCheckId);
+        Click(*dlg, AsiaCheckId);
+        TypeText(*dlg, "Lon");
+        Click(*dlg, SortButtonId);
+        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->PanelOpen, 0);
+        QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
+        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+        QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
+        QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
+        QVERIFY(!dlg->IsDlgButtonChecked(CapitalRadioId));
+        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(Sorted(Entries(*dlg)), Sorted(ToStringList(FullListTexts(SearchMode::Country))));
+        QCOMPARE(Selected(*dlg), QString("Afghanistan"));
+        QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
+        for (int id : VisibleRegionBoxes) {
+            QVERIFY(!dlg->IsDlgButtonChecked(id));
+            QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
+        }
+        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{}));
+    }
+
+    void sortCheckEnablesEveryRegion() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, SortButtonId);
+        TypeText(*dlg, "ger");
+        const QStringList before = Entries(*dlg);
+        Click(*dlg, SortCheckId);
+        QVERIFY(dlg->IsDlgButtonChecked(SortCheckId));
+        QVERIFY(!dlg->IsDlgButtonChecked(AllCheckId));
+        for (int id : VisibleRegionBoxes) {
+            QVERIFY(dlg->IsDlgButtonChecked(id));
+            QVERIFY(dlg->GetDlgItem(id)->isEnabled());
+        }
+        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+        QVERIFY(dlg->GetDlgItem(AmericaCheckId)->isHidden());
+        QVERIFY(dlg->GetDlgItem(OtherCheckId)->isHidden());
+        QCOMPARE(Entries(*dlg), before);
+        for (const char* alias : {"USA", "UK", "GB", "Great Britain"})
+            QVERIFY(before.contains(alias));
+        QCOMPARE(Selected(*dlg), QString("Germany"));
+    }
+
+    // A click on the box already checked keeps its mode and brings back the full list.
+    void secondClickOnAModeBox_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("All, from Capital") << AllCheckId << CapitalRadioId << 273 << "Afghanistan";
+        QTest::newRow("Sort..., in Capital") << SortCheckId << CapitalRadioId << 227 << "Abuja";
+        QTest::newRow("Sort..., in Internet") << SortCheckId << InternetCodeRadioId << 235 << ".ae";
+    }
+    void secondClickOnAModeBox() {
+        QFETCH(int, box);
+        QFETCH(int, radio);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, SortButtonId);
+        Click(*dlg, radio);
+        if (box == SortCheckId) {
+            Click(*dlg, SortCheckId);
+            Click(*dlg, AsiaCheckId);
+            Click(*dlg, EuropeCheckId);
+        }
+        TypeText(*dlg, "x");
+        Click(*dlg, box);
+        QVERIFY(dlg->IsDlgButtonChecked(box));
+        const bool sorting = box == SortCheckId;
+        QCOMPARE(dlg->IsDlgButtonChecked(SortCheckId), sorting);
+        QCOMPARE(dlg->IsDlgButtonChecked(AllCheckId), !sorting);
+        for (int id : VisibleRegionBoxes) {
+            QCOMPARE(dlg->IsDlgButtonChecked(id), sorting);
+            QCOMPARE(dlg->GetDlgItem(id)->isEnabled(), sorting);
+        }
+        QCOMPARE(List(*dlg)->GetCount(), count);
+        QCOMPARE(Entries(*dlg).first(), first);
+        QCOMPARE(Selected(*dlg), first);
+        QCOMPARE(Edit(*dlg)->text(), first);
+    }
+
+    // Unchecking every region empties the list; checking them again lists each region's
+    // own texts: no alias, stored texts where the full lists show others, and what the
+    // full lists drop first.
+    void everyRegionOffAndOnAgain_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<SearchMode>("mode");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("country") << CountryRadioId << SearchMode::Country
+                                 << QStringList{"USA",
+                                                "UK",
+                                                "GB",
+                                                "Great Britain",
+                                                "Vatican City(Holy See)",
+                                                "Ashmore and Cartier Islands"}
+                                 << QStringList{"Ashmoreand Cartier Islands"};
+        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital << QStringList{"Amman"}
+                                 << QStringList{"'Amman"};
+        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode
+                                  << QStringList{} << QStringList{};
+    }
+    void everyRegionOffAndOnAgain() {
+        QFETCH(int, radio);
+        QFETCH(SearchMode, mode);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, stored);
+        const auto dlg = OpenSortMode(radio);
+        QVERIFY(dlg);
+        const QString first = Edit(*dlg)->text();
+        for (int id : VisibleRegionBoxes)
+            Click(*dlg, id);
+        QCOMPARE(Entries(*dlg), QStringList());
+        QCOMPARE(Selected(*dlg), QString("(none)"));
+        QCOMPARE(Edit(*dlg)->text(), first);
+        for (int id : VisibleRegionBoxes)
+            Click(*dlg, id);
+        QVERIFY(AllRegionsChecked(*dlg));
+        // All that the mode's fill adds, before it drops its first entry, less the aliases.
+        QStringList expected = ToStringList(FullListTexts(mode));
+        for (const QString& text : gone)
+            expected.removeAll(text);
+        expected << stored;
+        QCOMPARE(Sorted(Entries(*dlg)), Sorted(expected));
+    }
+
+    void northAmericaOffAndOn() {
+        const auto dlg = OpenSortMode();
+        QVERIFY(dlg);
+        const QStringList full = Entries(*dlg);
+        Click(*dlg, NorthAmericaCheckId);
+        const QStringList without = Entries(*dlg);
+        QCOMPARE(Removed(full, without),
+                 (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
+                              "United States", "USA"}));
+        // Back by keyboard: the boxes are tab stops and toggle with Space.
+        QCheckBox* box = dlg->Item<QCheckBox>(NorthAmericaCheckId);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(Removed(full, Entries(*dlg)), QStringList{"USA"});
+        QCOMPARE(Removed(Entries(*dlg), without),
+                 (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
+                              "United States"}));
+    }
+
+    void lastRegionAfricaLeavesNothing() {
+        const auto dlg = OpenSortMode();
+        QVERIFY(dlg);
+        for (int id : VisibleRegionBoxes) {
+            if (id != AfricaCheckId)
+                Click(*dlg, id);
+        }
+        const QStringList africa = Entries(*dlg);
+        QCOMPARE(africa.size(), 60);
+        for (const char* name : {"Guinea", "Guinea-Bissau", "Niger", "Nigeria", "Reunion"})
+            QVERIFY(africa.contains(name));
+        Click(*dlg, AfricaCheckId);
+        QCOMPARE(Entries(*dlg), QStringList());
+    }
+
+    // Removal deletes whole texts only, and one copy of a text two regions share.
+    void otherRegionsCapitalsStay_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("removed");
+        QTest::newRow("Oceania") << OceaniaCheckId << 22;
+        QTest::newRow("Antarctic Region  ") << AntarcticCheckId << 0;
+    }
+    void otherRegionsCapitalsStay() {
+        QFETCH(int, box);
+        QFETCH(int, removed);
+        const auto dlg = OpenSortMode(CapitalRadioId);
+        QVERIFY(dlg);
+        const QStringList full = Entries(*dlg);
+        Click(*dlg, box);
+        const QStringList left = Entries(*dlg);
+        QCOMPARE(Removed(full, left).size(), removed);
+        QVERIFY(left.contains("Nairobi"));
+        QVERIFY(left.contains("Nassau"));
+        QCOMPARE(left.count("Kingston"), box == OceaniaCheckId ? 1 : 2);
+    }
+
+    // A region checked again lists the entry that its mode's full list drops first.
+    void regionBackListsTheDroppedFirstEntry_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Abu Dhabi") << CapitalRadioId << AsiaCheckId << "Abu Dhabi";
+        QTest::newRow(".ad") << InternetCodeRadioId << EuropeCheckId << ".ad";
+    }
+    void regionBackListsTheDroppedFirstEntry() {
+        QFETCH(int, radio);
+        QFETCH(int, box);
+        QFETCH(QString, entry);
+        const auto dlg = OpenSortMode(radio);
+        QVERIFY(dlg);
+        QVERIFY(!Entries(*dlg).contains(entry));
+        Click(*dlg, box);
+        Click(*dlg, box);
+        QCOMPARE(Entries(*dlg).count(entry), 1);
+    }
+
+    // The closing exchange selects the first entry that begins with the text selected
+    // before; the edit box keeps its text.
+    void selectionAfterARegionStep_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("checkAgain");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("kept") << "Zimbabwe" << AsiaCheckId << false << "Zimbabwe";
+        QTest::newRow("kept while entries join") << "Zimbabwe" << AsiaCheckId << true << "Zimbabwe";
+        QTest::newRow("deleted") << "Kenya" << AfricaCheckId << false << "(none)";
+        QTest::newRow("deleted, a longer text follows")
+            << "India" << AsiaCheckId << false << "Indian Ocean";
+    }
+    void selectionAfterARegionStep() {
+        QFETCH(QString, typed);
+        QFETCH(int, box);
+        QFETCH(bool, checkAgain);
+        QFETCH(QString, selected);
+        const auto dlg = OpenSortMode();
+        QVERIFY(dlg);
+        if (checkAgain)
+            Click(*dlg, box);
+        TypeText(*dlg, typed);
+        QCOMPARE(Selected(*dlg), typed);
+        Click(*dlg, box);
+        QCOMPARE(Selected(*dlg), selected);
+        QCOMPARE(Edit(*dlg)->text(), typed);
+    }
+
+    // "Iceland" and "Russia" belong to two regions each: listed once while either
+    // region is checked, gone when neither is.
+    void rowsOfTwoRegions_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QStringList>("russia");
+        QTest::addColumn<QStringList>("iceland");
+        QTest::newRow("country") << CountryRadioId << QStringList{"Russia"}
+                                 << QStringList{"Iceland"};
+        QTest::newRow("capital") << CapitalRadioId << QStringList{"Moscow"}
+                                 << QStringList{"Reykjavik"};
+        QTest::newRow("internet") << InternetCodeRadioId << QStringList{".ru", ".su"}
+                                  << QStringList{".is"};
+    }
+    void rowsOfTwoRegions() {
+        QFETCH(int, radio);
+        QFETCH(QStringList, russia);
+        QFETCH(QStringList, iceland);
+        const auto dlg = OpenSortMode(radio);
+        QVERIFY(dlg);
+        const auto listed = [&](const QStringList& texts) {
+            int copies = -1;
+            for (const QString& text : texts) {
+                const int n = static_cast<int>(Entries(*dlg).count(text));
+                if (copies != -1 && n != copies)
+                    return -1;
+                copies = n;
+            }
+            return copies;
+        };
+        const struct {
+            int box;
+            int russiaCopies;
+            int icelandCopies;
+        } steps[] = {
+            {EuropeCheckId, 1, 1}, {AsiaCheckId, 0, 1},   {ArcticCheckId, 0, 0},
+            {AsiaCheckId, 1, 0},   {EuropeCheckId, 1, 1}, {ArcticCheckId, 1, 1},
+            {ArcticCheckId, 1, 1}, {EuropeCheckId, 1, 0},
+        };
+        for (const auto& step : steps) {
+            Click(*dlg, step.box);
+            QCOMPARE(listed(russia), step.russiaCopies);
+            QCOMPARE(listed(iceland), step.icelandCopies);
+        }
+    }
+
+    void modeSwitchInSortModeChecksEveryRegionAgain() {
+        const auto dlg = OpenSortMode();
+        QVERIFY(dlg);
+        Click(*dlg, AsiaCheckId);
+        Click(*dlg, OceaniaCheckId);
+        Click(*dlg, CapitalRadioId);
+        QVERIFY(AllRegionsChecked(*dlg));
+        for (int id : VisibleRegionBoxes)
+            QVERIFY(dlg->GetDlgItem(id)->isEnabled());
+        QCOMPARE(List(*dlg)->GetCount(), 227);
+        Click(*dlg, AsiaCheckId);
+        QVERIFY(!Entries(*dlg).contains("Tokyo"));
+        QVERIFY(Entries(*dlg).contains("Canberra"));
+    }
+
+    void regionBoxesIgnoreClicksInAllMode() {
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        Click(*dlg, SortButtonId);
+        const QStringList before = Entries(*dlg);
+        for (int id : VisibleRegionBoxes) {
+            Click(*dlg, id);
+            QTest::keyClick(dlg->GetDlgItem(id), Qt::Key_Space);
+            QVERIFY(!dlg->IsDlgButtonChecked(id));
+        }
+        QCOMPARE(Entries(*dlg), before);
+        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{}));
+        QCOMPARE(dlg->MapChecked, 0);
+        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+    }
+};
+
+QTEST_MAIN(TestRegionPanel)
+#include "tst_regionpanel.moc"
