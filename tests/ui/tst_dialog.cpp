@@ -66,7 +66,12 @@ protected:
         if (clickDuringExchange)
             Item<QPushButton>(5)->click();
     }
-    void OnTimer(int id) override { timers.push_back(id); }
+    // Fires once per start, as the main window's focus timer does.
+    void OnTimer(int id) override
+    {
+        timers.push_back(id);
+        KillTimer(id);
+    }
 };
 
 } // namespace
@@ -116,9 +121,9 @@ private slots:
         dlg.SetTimer(7, 30);
         QVERIFY(dlg.IsTimerRunning(7));
         QTRY_COMPARE(dlg.timers.size(), std::size_t(1));
-        dlg.KillTimer(7);
         QVERIFY(!dlg.IsTimerRunning(7));
-        QTest::qWait(60);
+        // The second start replaced the first: nothing else is pending.
+        QTest::qWait(90);
         QCOMPARE(dlg.timers.size(), std::size_t(1));
     }
 
