@@ -1,0 +1,97 @@
+#include "CountryTable.h"
+#include "DialogUnits.h"
+#include "Resources.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+// The flag and map GIF files that the rows name, as installed beside the program.
+namespace {
+
+constexpr int kFlagControlId = 1027;
+constexpr int kMapControlId = 1029;
+// A picture stays a small download; the largest map today is well under this.
+constexpr qint64 kMostBytes = 64 * 1024;
+
+QString AssetsDir() {
+    return QStringLiteral(MUNDORA_ASSETS_DIR);
+}
+
+// "frc\af-lgflag.gif" -> <assets>/frc/af-lgflag.gif
+QString AssetPath(const std::string& stored) {
+    return AssetsDir() + QLatin1Char('/') + QString::fromStdString(stored).replace('\\', '/');
+}
+
+QSize ControlPixels(int id) {
+    const auto& controls = res::ResultDialog.controls;
+    const auto control = std::find_if(controls.begin(), controls.end(),
+                                      [id](const ui::ControlTemplate& c) { return c.id == id; });
+    if (control == controls.end())
+        return {};
+    return ui::DialogUnitsToPixels(control->x, control->y, control->cx, control->cy).size();
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { FillCountryTable(); }
+
+    void everyRowsPictureDecodesWithinItsControl_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("control");
+        const QSize flagControl = ControlPixels(kFlagControlId);
+        const QSize mapControl = ControlPixels(kMapControlId);
+        QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
+        for (int row = 0; row < kCountryRowCount; ++row) {
+            const CountryRecord& record = CountryTable[row];
+            QTest::addRow("%d %s flag", row, record.Name.c_str())
+                << AssetPath(record.FlagFile) << flagControl;
+            QTest::addRow("%d %s map", row, record.Name.c_str())
+                << AssetPath(record.MapFile) << mapControl;
+        }
+    }
+
+    void everyRowsPictureDecodesWithinItsControl() {
+        QFETCH(QString, file);
+        QFETCH(QSize, control);
+        const QFileInfo info(file);
+        QVERIFY2(info.isFile(), qPrintable(file + " is missing"));
+        QVERIFY2(info.size() <= kMostBytes, qPrintable(file + " is too large"));
+
+        QImageReader reader(file);
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        // Shown at its own size and never scaled: it must fit its control whole.
+        QVERIFY2(image.width() <= control.width() && image.height() <= control.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+        // A picture far narrower than its control would be a thumbnail made by mistake.
+        QVERIFY(image.width() >= control.width() / 2);
+    }
+
+    // A picture that no row names any more is a leftover of an older table.
+    void everyPictureFileBelongsToARow() {
+        QSet<QString> named;
+        for (int row = 0; row < kCountryRowCount; ++row) {
+            named.insert(QFileInfo(AssetPath(CountryTable[row].FlagFile)).absoluteFilePath());
+            named.insert(QFileInfo(AssetPath(CountryTable[row].MapFile)).absoluteFilePath());
+        }
+        for (const char* folder : {"frc", "mrc"}) {
+            const QDir dir(AssetsDir() + QLatin1Char('/') + QLatin1String(folder));
+            QVERIFY(dir.exists());
+            for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
+                QVERIFY2(named.contains(info.absoluteFilePath()),
+                         qPrintable(info.fileName() + " belongs to no row"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictures)
+#include "tst_pictures.moc"

@@ -1,0 +1,29 @@
+// Renders a flag to a GIF about 300 pixels wide, keeping the 4:3 shape of the
+// flag-icons drawings, which stays inside the flag control (463 x 290).
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { encodeGif } from './gif-file.mjs';
+import { renderSvg } from './render-svg.mjs';
+
+const require = createRequire(import.meta.url);
+const FLAG_WIDTH = 300;
+const FLAG_COLOURS = 128;
+const OWN_FLAGS = new URL('../flags/', import.meta.url);
+
+// 'own:NAME' is a drawing of ours in flags/NAME.svg; anything else a flag-icons code.
+export function flagSvg(source) {
+    const file = source.startsWith('own:')
+        ? new URL(`${source.slice(4)}.svg`, OWN_FLAGS)
+        : path.join(
+              path.dirname(require.resolve('flag-icons/package.json')),
+              'flags',
+              '4x3',
+              `${source}.svg`,
+          );
+    return fs.readFileSync(file, 'utf8');
+}
+
+export function flagGif(source) {
+    return encodeGif(renderSvg(flagSvg(source), FLAG_WIDTH), FLAG_COLOURS);
+}
