@@ -28,7 +28,10 @@ void TimePicker::SetTime(const CalendarTime& time) {
 }
 
 QString TimePicker::SystemTimeFormat() {
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    return WithoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
+}
+
+QString TimePicker::WithoutTimeZone(const QString& format) {
     QString withoutZone;
     bool quoted = false;
     for (const QChar c : format) {

@@ -18,6 +18,8 @@ public:
 
     // The system's long time format without its time-zone part.
     static QString SystemTimeFormat();
+    // A time format without its time-zone fields ("t"); quoted text stays.
+    static QString WithoutTimeZone(const QString& format);
 };
 
 } // namespace ui

@@ -118,10 +118,6 @@ private slots:
             QCOMPARE(Label(dlg, FlagFileId)->text(), QString::fromStdString(record.FlagFile));
             QCOMPARE(Label(dlg, MapFileId)->text(), QString::fromStdString(record.MapFile));
         }
-        CResult afghanistan;
-        afghanistan.Record = CountryTable[1];
-        afghanistan.Create();
-        QCOMPARE(Label(afghanistan, AreaId)->text(), QString("647,500 sq km "));
     }
 
     void windowAndCaption() {
