@@ -43,6 +43,48 @@ inline constexpr int DownCommandId = 1077;
 
 namespace result {
 inline constexpr int DialogId = 103;
+// Value boxes of the fact rows.
+inline constexpr int NameId = 1001;
+inline constexpr int CapitalId = 1008;
+inline constexpr int PopulationId = 1009;
+inline constexpr int AreaId = 1010;
+inline constexpr int LocationId = 1011;
+inline constexpr int CoordinatesId = 1012;
+inline constexpr int NationalityId = 1013;
+inline constexpr int EthnicGroupsId = 1014;
+inline constexpr int ReligionsId = 1015;
+inline constexpr int LanguagesId = 1016;
+inline constexpr int IndependenceId = 1017;
+inline constexpr int CurrencyId = 1018;
+inline constexpr int InternetCodeId = 1019;
+inline constexpr int InternetUsersId = 1020;
+inline constexpr int CallingCodeId = 1041;
+// The "..." buttons of the fact rows.
+inline constexpr int NameMoreId = 1037;
+inline constexpr int CapitalMoreId = 1038;
+inline constexpr int PopulationMoreId = 1039;
+inline constexpr int AreaMoreId = 1040;
+inline constexpr int LocationMoreId = 1043;
+inline constexpr int CoordinatesMoreId = 1044;
+inline constexpr int NationalityMoreId = 1045;
+inline constexpr int EthnicGroupsMoreId = 1046;
+inline constexpr int ReligionsMoreId = 1047;
+inline constexpr int LanguagesMoreId = 1048;
+inline constexpr int IndependenceMoreId = 1049;
+inline constexpr int CurrencyMoreId = 1050;
+inline constexpr int CallingCodeMoreId = 1051;
+inline constexpr int InternetCodeMoreId = 1052;
+inline constexpr int InternetUsersMoreId = 1053;
+// Pictures, clock and detail box.
+inline constexpr int ShowFlagId = 1007;
+inline constexpr int ShowMapId = 1025;
+inline constexpr int FlagPictureId = 1027;
+inline constexpr int FlagFileId = 1028;
+inline constexpr int MapPictureId = 1029;
+inline constexpr int MapFileId = 1030;
+inline constexpr int TimePickerId = 1031;
+inline constexpr int ClockLabelId = 1032;
+inline constexpr int DetailBoxId = 1036;
 } // namespace result
 
 } // namespace res

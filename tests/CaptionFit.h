@@ -34,8 +34,10 @@ inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
             text = group->title();
             room -= 2 * metrics.horizontalAdvance(u' ');
         } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            // The caption is centred on the whole button and may use its margins, not its
+            // frame: small buttons such as "..." have no room for the margins.
             text = push->text();
-            room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+            room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
             text = button->text();

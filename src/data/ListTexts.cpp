@@ -45,7 +45,9 @@ std::vector<std::string> FullListTexts(SearchMode mode) {
         for (std::string_view text : ListTextsOfRow(row, mode))
             texts.emplace_back(text);
     }
-    if (mode == SearchMode::Country)
-        texts.insert(texts.end(), CountryExtras.begin(), CountryExtras.end());
+    if (mode == SearchMode::Country) {
+        for (const CountryAlias& alias : CountryExtras)
+            texts.emplace_back(alias.text);
+    }
     return texts;
 }

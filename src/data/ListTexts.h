@@ -8,9 +8,19 @@
 // What the main window's list shows in each search mode.
 enum class SearchMode { Country, Capital, InternetCode };
 
-// Aliases that the Country list offers as entries of their own.
-inline constexpr std::array<std::string_view, 5> CountryExtras = {"Vatican City(Holy See)", "USA",
-                                                                  "UK", "Great Britain", "GB"};
+// Aliases that the Country list offers as entries of their own, with the row each
+// stands for.
+struct CountryAlias {
+    int row;
+    std::string_view text;
+};
+inline constexpr std::array<CountryAlias, 5> CountryExtras = {{
+    {108, "Vatican City(Holy See)"},
+    {253, "USA"},
+    {252, "UK"},
+    {252, "Great Britain"},
+    {252, "GB"},
+}};
 
 // Rows whose Capital carries a note or an extra character, and the text listed instead.
 struct ShortCapital {

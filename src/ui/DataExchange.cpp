@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 #include "SortedListBox.h"
+#include "TimePicker.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -46,6 +47,21 @@ void DataExchange::Check(int id, int& value) {
         value = m_dialog.IsDlgButtonChecked(id) ? 1 : 0;
     else
         m_dialog.CheckDlgButton(id, value != 0);
+}
+
+void DataExchange::DateTime(int id, AutomationDate& value) {
+    auto* picker = qobject_cast<TimePicker*>(Item(id));
+    if (picker == nullptr)
+        return;
+    if (m_save) {
+        const std::optional<double> days = ToAutomationDate(picker->Time());
+        value = {days.value_or(0), days.has_value()};
+        return;
+    }
+    if (!value.Valid)
+        return;
+    if (const std::optional<CalendarTime> time = FromAutomationDate(value.Days))
+        picker->SetTime(*time);
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AutomationDate.h"
+
 #include <QWidget>
 
 #include <string>
@@ -25,6 +27,8 @@ public:
     void ListString(int id, std::string& value);
     // A check box's state, 0 or 1.
     void Check(int id, int& value);
+    // A time picker's date and time; a value without a valid date leaves the picker as it is.
+    void DateTime(int id, AutomationDate& value);
     // Binds a control object to its control.
     template <class W> void Control(int id, W*& control);
 

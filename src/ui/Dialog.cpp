@@ -3,6 +3,7 @@
 #include "DialogUnits.h"
 #include "EditBox.h"
 #include "SortedListBox.h"
+#include "TimePicker.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimeEdit>
 #include <QTimer>
 
 namespace ui {
@@ -207,7 +207,7 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::TimePicker: {
-        auto* picker = new QTimeEdit(this);
+        auto* picker = new TimePicker(this);
         if (control.styles & style::RightAlign)
             picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = picker;
@@ -277,6 +277,8 @@ void Dialog::SetDlgItemText(int id, const QString& text) {
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(text);
+    if (m_describedByText.contains(id))
+        widget->setAccessibleDescription(text);
     const auto [first, last] = m_labelled.equal_range(id);
     for (auto it = first; it != last; ++it) {
         if (QWidget* named = GetDlgItem(it->second))
@@ -353,10 +355,46 @@ void Dialog::showEvent(QShowEvent* event) {
 
 void Dialog::SetAccessibleLabel(int id, int labelId) {
     m_labelled.emplace(labelId, id);
-    if (const auto* label = Item<QLabel>(labelId)) {
-        if (QWidget* named = GetDlgItem(id))
-            named->setAccessibleName(label->text());
+    if (const auto* label = Item<QLabel>(labelId))
+        NameAfterLabel(id, *label);
+}
+
+void Dialog::SetAccessibleLabel(int id) {
+    const auto& controls = m_template.controls;
+    const auto self = std::find_if(controls.begin(), controls.end(),
+                                   [id](const ControlTemplate& c) { return c.id == id; });
+    if (self == controls.end())
+        return;
+    for (auto it = self; it != controls.begin();) {
+        --it;
+        if (it->kind == ControlKind::Label) {
+            const auto* label = qobject_cast<const QLabel*>(
+                m_widgets.at(static_cast<std::size_t>(std::distance(controls.begin(), it))));
+            NameAfterLabel(id, *label);
+            return;
+        }
     }
+}
+
+void Dialog::NameAfterLabel(int id, const QLabel& label) {
+    QWidget* named = GetDlgItem(id);
+    if (named == nullptr)
+        return;
+    named->setAccessibleName(label.text());
+    if (const auto* text = qobject_cast<const QLabel*>(named)) {
+        m_describedByText.insert(id);
+        named->setAccessibleDescription(text->text());
+    }
+}
+
+void Dialog::SetBackgroundBrush(const QBrush& brush) {
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setBrush(role, brush);
+    setPalette(colours); // the controls inherit it
+    setAutoFillBackground(true);
+    for (QWidget* control : m_widgets)
+        control->setAutoFillBackground(true);
 }
 
 void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {

@@ -9,7 +9,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
+
+class QLabel;
 
 namespace ui {
 
@@ -76,6 +79,12 @@ protected:
 
     // Makes the accessible name of control `id` follow the text of label `labelId`.
     void SetAccessibleLabel(int id, int labelId);
+    // Names control `id` after the nearest label before it in the template, for labels
+    // without a number. A named text control keeps its own text as its description, so
+    // that a reader says both: "Capital: Paris".
+    void SetAccessibleLabel(int id);
+    // Gives the dialog and every control brush as their background.
+    void SetBackgroundBrush(const QBrush& brush);
     void SetAccelerators(std::span<const Accelerator> accelerators);
 
     template <class D> void BindMessageMap(D* self, MessageMap<D> map);
@@ -94,6 +103,7 @@ private:
     QWidget* CreateControl(const ControlTemplate& control);
     void Dispatch(int id, Notify code);
     void ApplyOuterRect();
+    void NameAfterLabel(int id, const QLabel& label);
 
     const DialogTemplate& m_template;
     bool m_created = false;
@@ -102,6 +112,7 @@ private:
     std::vector<QWidget*> m_widgets;
     std::map<int, QBasicTimer> m_timers;
     std::multimap<int, int> m_labelled; // label id -> controls named by it
+    std::set<int> m_describedByText;    // named text controls whose text is their description
     std::vector<Accelerator> m_accelerators;
     std::multimap<std::pair<int, Notify>, std::function<void()>> m_handlers;
     QRect m_outerRect;

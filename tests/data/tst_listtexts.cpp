@@ -36,8 +36,8 @@ private slots:
 
     void countryListHasAliasesAndListedName() {
         const auto texts = FullListTexts(SearchMode::Country);
-        for (std::string_view alias : CountryExtras)
-            QVERIFY(Contains(texts, alias));
+        for (const CountryAlias& alias : CountryExtras)
+            QVERIFY(Contains(texts, alias.text));
         QVERIFY(Contains(texts, "Ashmore and Cartier Islands"));
         QVERIFY(!Contains(texts, "Ashmoreand Cartier Islands"));
         QVERIFY(Contains(texts, "World"));

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 #include "EditBox.h"
 #include "SortedListBox.h"
+#include "TimePicker.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,6 +25,10 @@ constexpr ui::ControlTemplate kControls[] = {
     {21, ControlKind::RadioButton, "Two", 90, 52, 40, 10},
     {30, ControlKind::Label, "Name:", 90, 70, 40, 10},
     {ui::kNoId, ControlKind::GroupBox, "Frame", 86, 36, 50, 30},
+    {ui::kNoId, ControlKind::Label, "Row:", 4, 92, 30, 8},
+    {31, ControlKind::PushButton, "...", 34, 92, 8, 8},
+    {32, ControlKind::Label, "value", 44, 92, 40, 8},
+    {40, ControlKind::TimePicker, "", 90, 84, 45, 12},
 };
 constexpr ui::DialogTemplate kTemplate = {500, "Test", 140, 100, kControls};
 constexpr ui::Accelerator kAccelerators[] = {{Qt::Key_Down, 77}};
@@ -35,6 +40,7 @@ public:
 
     std::string Text;
     int Checked = 0;
+    ui::AutomationDate Time{1.25, true};
     int clicks = 0, edits = 0, oks = 0, commands = 0, withId = 0;
     std::vector<int> timers;
     bool clickDuringExchange = false;
@@ -63,6 +69,7 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override {
         dx.Text(10, Text);
         dx.Check(12, Checked);
+        dx.DateTime(40, Time);
         if (clickDuringExchange)
             Item<QPushButton>(5)->click();
     }
@@ -179,6 +186,33 @@ private slots:
         QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Name:"));
         dlg.SetDlgItemText(30, "Other:");
         QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Other:"));
+    }
+
+    // A label without a number names the next controls; a named text keeps its own
+    // text as its description.
+    void namesAfterThePrecedingLabel() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.SetAccessibleLabel(32);
+        QCOMPARE(dlg.GetDlgItem(32)->accessibleName(), QString("Row:"));
+        QCOMPARE(dlg.GetDlgItem(32)->accessibleDescription(), QString("value"));
+        dlg.SetDlgItemText(32, "other value");
+        QCOMPARE(dlg.GetDlgItem(32)->accessibleDescription(), QString("other value"));
+    }
+
+    void exchangesTheTimePickersDateAndTime() {
+        TestDlg dlg;
+        dlg.Create();
+        auto* picker = dlg.Item<ui::TimePicker>(40);
+        QCOMPARE(picker->dateTime(), QDateTime(QDate(1899, 12, 31), QTime(6, 0), Qt::UTC));
+        // A value without a valid date leaves the picker as it is.
+        dlg.Time = {2.5, false};
+        dlg.UpdateData(false);
+        QCOMPARE(picker->time(), QTime(6, 0));
+        picker->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(18, 0), Qt::UTC));
+        dlg.UpdateData(true);
+        QVERIFY(dlg.Time.Valid);
+        QCOMPARE(dlg.Time.Days, 36526.75);
     }
 
     void groupBoxesLieBeneathTheirControls() {

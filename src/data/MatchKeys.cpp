@@ -1,0 +1,34 @@
+#include "MatchKeys.h"
+
+#include "CountryTable.h"
+
+namespace {
+
+constexpr std::string_view Placeholder = "NA";
+
+bool IsStoredKey(const std::string& field, std::string_view text) {
+    return field != Placeholder && field == text;
+}
+
+bool HasExtraKey(int row, std::string_view text) {
+    for (const ExtraKey& key : ExtraKeys) {
+        if (key.row == row && key.text == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> FindCountryIndex(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::optional<int> found;
+    for (int row = 0; row < kCountryRowCount; ++row) {
+        const CountryRecord& record = CountryTable[static_cast<std::size_t>(row)];
+        if (IsStoredKey(record.Name, text) || IsStoredKey(record.Capital, text) ||
+            IsStoredKey(record.InternetCode, text) || HasExtraKey(row, text))
+            found = row;
+    }
+    return found;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "AutomationDate.h"
+#include "ControlIds.h"
+#include "CountryRecord.h"
+#include "Dialog.h"
+
+#include <QBrush>
+
+#include <array>
+#include <ctime>
+#include <string>
+
+class QLabel;
+
+namespace ui {
+class TimePicker;
+}
+
+// The result window: every fact of one country, its flag and map, and the current
+// time in its capital. The opener sets Record, runs it modally and then drops it.
+class CResult : public ui::Dialog {
+    Q_OBJECT
+public:
+    explicit CResult(QWidget* parent = nullptr);
+    ~CResult() override;
+
+    static constexpr int PictureTimer = 2;
+    static constexpr int ClockTimer = 3;
+
+    // A fact row: its "..." button, its value box and the field the box shows.
+    struct FactRow {
+        int MoreButtonId;
+        int ValueBoxId;
+        std::string CountryRecord::*Field;
+    };
+    static constexpr std::array<FactRow, 15> FactRows = {{
+        {res::result::NameMoreId, res::result::NameId, &CountryRecord::Name},
+        {res::result::CapitalMoreId, res::result::CapitalId, &CountryRecord::Capital},
+        {res::result::PopulationMoreId, res::result::PopulationId, &CountryRecord::Population},
+        {res::result::AreaMoreId, res::result::AreaId, &CountryRecord::Area},
+        {res::result::LocationMoreId, res::result::LocationId, &CountryRecord::Location},
+        {res::result::CoordinatesMoreId, res::result::CoordinatesId, &CountryRecord::Coordinates},
+        {res::result::NationalityMoreId, res::result::NationalityId, &CountryRecord::Nationality},
+        {res::result::EthnicGroupsMoreId, res::result::EthnicGroupsId,
+         &CountryRecord::EthnicGroups},
+        {res::result::ReligionsMoreId, res::result::ReligionsId, &CountryRecord::Religions},
+        {res::result::LanguagesMoreId, res::result::LanguagesId, &CountryRecord::Languages},
+        {res::result::IndependenceMoreId, res::result::IndependenceId,
+         &CountryRecord::Independence},
+        {res::result::CurrencyMoreId, res::result::CurrencyId, &CountryRecord::Currency},
+        {res::result::CallingCodeMoreId, res::result::CallingCodeId, &CountryRecord::CallingCode},
+        {res::result::InternetCodeMoreId, res::result::InternetCodeId,
+         &CountryRecord::InternetCode},
+        {res::result::InternetUsersMoreId, res::result::InternetUsersId,
+         &CountryRecord::InternetUsers},
+    }};
+
+    // The window's copy of the record; the clock may clear its DstFlag.
+    CountryRecord Record;
+    QBrush BackgroundBrush;
+    ui::AutomationDate CapitalTime;
+    std::string DetailText;
+    int DetailFieldId = 0;
+    QLabel* FlagPicture = nullptr;
+    QLabel* MapPicture = nullptr;
+    QLabel* NameBox = nullptr;
+    ui::TimePicker* TimePicker = nullptr;
+    QLabel* DetailBox = nullptr;
+
+    // The "..." buttons and the detail box.
+    void UpdateMoreButtons();
+    void OnMoreButton(int buttonId);
+    void ToggleDetail(int valueBoxId);
+    void ShowDetail(int valueBoxId);
+
+    // Pictures.
+    void ShowFlag();
+    void ShowMap();
+
+    // The capital's clock.
+    void OnClockTick();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void BindMessageMap() override;
+    void OnTimer(int id) override;
+    // Now, in seconds since 1970: what each clock tick reads.
+    virtual std::time_t CurrentTime() const;
+
+private:
+    // The computer's local date and time at now, as the picker's first value.
+    static ui::AutomationDate LocalDateTime(std::time_t now);
+};

@@ -1,0 +1,54 @@
+#include "CResult.h"
+
+#include "ComputeCapitalTime.h"
+#include "TimePicker.h"
+
+namespace {
+
+// The picker shows only the time of day; its date is day zero of automation dates.
+constexpr int DayZeroYear = 1899;
+constexpr int DayZeroMonth = 12;
+constexpr int DayZeroDay = 30;
+
+ui::AutomationDate ToAutomationDate(const ui::CalendarTime& time) {
+    const std::optional<double> days = ui::ToAutomationDate(time);
+    return {days.value_or(0), days.has_value()};
+}
+
+} // namespace
+
+ui::AutomationDate CResult::LocalDateTime(std::time_t now) {
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr)
+        return {0, false};
+    return ToAutomationDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, local.tm_sec});
+}
+
+std::time_t CResult::CurrentTime() const {
+    return std::time(nullptr);
+}
+
+void CResult::OnClockTick() {
+    const std::time_t now = CurrentTime();
+    std::tm utc{};
+    std::tm local{};
+    // A clock that cannot be read leaves the picker as it is.
+    if (gmtime_r(&now, &utc) == nullptr)
+        return;
+    const std::time_t again = CurrentTime();
+    if (localtime_r(&again, &local) == nullptr)
+        return;
+    const CapitalTimeOfDay capital =
+        ComputeCapitalTime(utc.tm_hour, utc.tm_min, utc.tm_sec, local.tm_mon + 1, Record.UtcHours,
+                           Record.DstFlag, Record.ExtraMinutes);
+    Record.DstFlag = capital.DstFlag;
+    if (Record.UtcHours == NoLocalTime) {
+        TimePicker->hide();
+        GetDlgItem(res::result::ClockLabelId)->hide();
+    }
+    UpdateData(true);
+    CapitalTime = ToAutomationDate(
+        {DayZeroYear, DayZeroMonth, DayZeroDay, capital.Hour, capital.Minute, capital.Second});
+    UpdateData(false);
+}

@@ -1,0 +1,68 @@
+#include "CResult.h"
+#include "UnitedStatesText.h"
+
+#include <QLabel>
+
+using namespace res::result;
+
+namespace {
+
+// Values this long do not fit their box: their rows get a "..." button.
+constexpr qsizetype LongValue = 65;
+constexpr std::string_view ShortUnitedStates = "United States";
+constexpr int UnitedStatesExtraHeight = 132;
+
+// Pixels added to a value box's height so that the detail box holds the whole text:
+// one more step at every 65 characters, up to 325.
+int DetailExtraHeight(qsizetype length) {
+    constexpr int steps[] = {12, 24, 36, 48, 60};
+    int extra = 0;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (length >= LongValue * static_cast<qsizetype>(i + 1))
+            extra += steps[i];
+    }
+    return extra;
+}
+
+} // namespace
+
+void CResult::UpdateMoreButtons() {
+    for (const FactRow& row : FactRows) {
+        if (Item<QLabel>(row.ValueBoxId)->text().size() < LongValue)
+            GetDlgItem(row.MoreButtonId)->hide();
+    }
+    // The short name stands for a list of states that the detail box shows.
+    if (NameBox->text() == QLatin1StringView(ShortUnitedStates))
+        GetDlgItem(NameMoreId)->show();
+}
+
+void CResult::OnMoreButton(int buttonId) {
+    for (const FactRow& row : FactRows) {
+        if (row.MoreButtonId == buttonId)
+            ToggleDetail(row.ValueBoxId);
+    }
+}
+
+void CResult::ToggleDetail(int valueBoxId) {
+    if (DetailBox->isVisible() && DetailFieldId == valueBoxId) {
+        DetailBox->hide();
+        return;
+    }
+    ShowDetail(valueBoxId);
+}
+
+void CResult::ShowDetail(int valueBoxId) {
+    const QLabel* valueBox = Item<QLabel>(valueBoxId);
+    QString text = valueBox->text();
+    const QRect rect = valueBox->geometry();
+    int height = rect.height() + DetailExtraHeight(text.size());
+    if (text == QLatin1StringView(ShortUnitedStates)) {
+        text = QString::fromLatin1(UnitedStatesText);
+        height += UnitedStatesExtraHeight;
+    }
+    DetailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
+    DetailBox->raise(); // over the rows that it covers
+    DetailBox->show();
+    SetDlgItemText(DetailBoxId, text);
+    DetailFieldId = valueBoxId;
+}

@@ -1,0 +1,46 @@
+#include "TimePicker.h"
+
+#include <QLocale>
+
+namespace ui {
+
+TimePicker::TimePicker(QWidget* parent)
+    : QDateTimeEdit(parent) {
+    // Values are wall-clock times of some place, not of this computer: no zone may
+    // shift or refuse them.
+    setTimeSpec(Qt::UTC);
+    setMinimumDate(QDate(100, 1, 1));
+    setDisplayFormat(SystemTimeFormat());
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setWrapping(true);
+}
+
+CalendarTime TimePicker::Time() const {
+    const QDateTime value = dateTime();
+    const QDate date = value.date();
+    const QTime time = value.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+void TimePicker::SetTime(const CalendarTime& time) {
+    setDateTime(QDateTime(QDate(time.Year, time.Month, time.Day),
+                          QTime(time.Hour, time.Minute, time.Second), Qt::UTC));
+}
+
+QString TimePicker::SystemTimeFormat() {
+    return WithoutTimeZone(QLocale::system().timeFormat(QLocale::LongFormat));
+}
+
+QString TimePicker::WithoutTimeZone(const QString& format) {
+    QString withoutZone;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            withoutZone += c;
+    }
+    return withoutZone.simplified();
+}
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AutomationDate.h"
+
+#include <QDateTimeEdit>
+
+namespace ui {
+
+// A date-time picker in time format: shows the time of day of its value in the
+// system's time format, to the second, with up-down buttons. It keeps the date part.
+class TimePicker : public QDateTimeEdit {
+    Q_OBJECT
+public:
+    explicit TimePicker(QWidget* parent = nullptr);
+
+    CalendarTime Time() const;
+    void SetTime(const CalendarTime& time);
+
+    // The system's long time format without its time-zone part.
+    static QString SystemTimeFormat();
+    // A time format without its time-zone fields ("t"); quoted text stays.
+    static QString WithoutTimeZone(const QString& format);
+};
+
+} // namespace ui

@@ -1,0 +1,107 @@
+#include "ResultTestSupport.h"
+
+#include <QDateTime>
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace res::result;
+
+namespace {
+
+// A result window whose clock reads a time that the test sets.
+class StoppedClockResult : public CResult {
+public:
+    std::time_t Now = 0;
+
+protected:
+    std::time_t CurrentTime() const override { return Now; }
+};
+
+std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC)
+        .toSecsSinceEpoch();
+}
+
+QTime Shown(const CResult& dlg) {
+    return Picker(dlg)->time();
+}
+
+} // namespace
+
+class TestCapitalClock : public QObject {
+    Q_OBJECT
+private slots:
+    // The computer's local calendar decides the summer months; here it is UTC's.
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
+    void pickerFollowsTheCapitalsTime() {
+        CountryRecord record = ShortRecord();
+        record.UtcHours = 5;
+        record.ExtraMinutes = 30;
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        const ui::TimePicker* picker = Picker(*dlg);
+        QVERIFY(picker->displayFormat().contains(QLatin1String("ss")));
+        QVERIFY(picker->alignment() & Qt::AlignRight);
+        QCOMPARE(picker->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+        QVERIFY(!picker->calendarPopup());
+        const auto capitalNow = [] {
+            const QTime time = QDateTime::currentDateTimeUtc().addSecs(5 * 3600 + 30 * 60).time();
+            return QTime(time.hour(), time.minute(), time.second());
+        };
+        QTRY_COMPARE(Shown(*dlg), capitalNow());
+        QCOMPARE(picker->date(), QDate(1899, 12, 30));
+        QVERIFY(dlg->CapitalTime.Valid);
+        QVERIFY(dlg->CapitalTime.Days >= 0 && dlg->CapitalTime.Days < 1);
+        // A time typed or spun in by the user lasts until the next tick.
+        Picker(*dlg)->setTime(capitalNow().addSecs(-3 * 3600));
+        QTRY_COMPARE(Shown(*dlg), capitalNow());
+    }
+
+    // Until the first tick the picker shows the computer's own time; from then on a
+    // row without a time shows none.
+    void rowWithoutATimeHidesTheClock() {
+        CountryRecord record = ShortRecord();
+        record.UtcHours = 14;
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
+        QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
+        const QDateTime shown(Picker(*dlg)->date(), Shown(*dlg));
+        QVERIFY(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2);
+        QTRY_VERIFY(dlg->GetDlgItem(TimePickerId)->isHidden());
+        QVERIFY(dlg->GetDlgItem(ClockLabelId)->isHidden());
+    }
+
+    // A summer hour cleared outside May to October stays cleared while the window is
+    // open; a window opened in May adds it.
+    void summerHourFromAprilIntoMay() {
+        CountryRecord record = ShortRecord();
+        record.UtcHours = 1;
+        record.DstFlag = 1;
+        const auto april = OpenResult<StoppedClockResult>(record);
+        QVERIFY(april);
+        april->Now = UtcTime(2024, 4, 30, 23, 59, 59);
+        april->OnClockTick();
+        QCOMPARE(april->Record.DstFlag, 0);
+        QCOMPARE(Shown(*april), QTime(0, 59, 59));
+        april->Now = UtcTime(2024, 5, 1, 0, 0, 1);
+        april->OnClockTick();
+        QCOMPARE(april->Record.DstFlag, 0);
+        QCOMPARE(Shown(*april), QTime(1, 0, 1));
+
+        const auto may = OpenResult<StoppedClockResult>(record);
+        QVERIFY(may);
+        may->Now = april->Now;
+        may->OnClockTick();
+        QCOMPARE(may->Record.DstFlag, 1);
+        QCOMPARE(Shown(*may), QTime(2, 0, 1));
+    }
+};
+
+QTEST_MAIN(TestCapitalClock)
+#include "tst_capitalclock.moc"

@@ -1,0 +1,90 @@
+#include "DialogUnits.h"
+#include "ResultTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace res::result;
+
+namespace {
+
+// The part of image that a control of size shows, centred and cut at its edges, on
+// the window's background.
+QImage ShownPart(const QImage& image, const QSize& size) {
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(QColor(245, 255, 255));
+    const QPoint offset((size.width() - image.width()) / 2, (size.height() - image.height()) / 2);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint source = QPoint(x, y) - offset;
+            if (image.rect().contains(source))
+                expected.setPixel(x, y, image.pixel(source));
+        }
+    }
+    return expected;
+}
+
+QImage Shown(QWidget* control) {
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs the window with the current directory at dir until its pictures are loaded.
+std::unique_ptr<CResult> OpenWithPicturesFrom(const QString& dir, const CountryRecord& record) {
+    const QString before = QDir::currentPath();
+    if (!QDir::setCurrent(dir))
+        return nullptr;
+    auto dlg = OpenResult(record);
+    const bool loaded =
+        dlg && QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CResult::PictureTimer); });
+    QDir::setCurrent(before);
+    return loaded ? std::move(dlg) : nullptr;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    // The images keep their own size: the small flag sits in the middle of its area, the
+    // large map is cut at its area's edges.
+    void picturesShowCentredAtTheirOwnSize() {
+        CountryRecord record = ShortRecord();
+        record.FlagFile = "frc\\test-lgflag.gif";
+        record.MapFile = "mrc\\test-map.gif";
+        const auto dlg = OpenWithPicturesFrom(FIXTURES_DIR, record);
+        QVERIFY(dlg);
+        QLabel* flag = Label(*dlg, FlagPictureId);
+        QLabel* map = Label(*dlg, MapPictureId);
+        QCOMPARE(flag->geometry(), ui::DialogUnitsToPixels(6, 11, 309, 179));
+        QCOMPARE(map->geometry(), ui::DialogUnitsToPixels(328, 7, 344, 404));
+        const QImage flagImage(FIXTURES_DIR "/frc/test-lgflag.gif");
+        const QImage mapImage(FIXTURES_DIR "/mrc/test-map.gif");
+        QVERIFY(flagImage.width() < flag->width() && flagImage.height() < flag->height());
+        QVERIFY(mapImage.width() > map->width() && mapImage.height() > map->height());
+        QCOMPARE(Shown(flag),
+                 ShownPart(flagImage.convertToFormat(QImage::Format_RGB32), flag->size()));
+        QCOMPARE(Shown(map),
+                 ShownPart(mapImage.convertToFormat(QImage::Format_RGB32), map->size()));
+    }
+
+    // Without the picture folders both areas stay empty, silently; the rest works.
+    void missingPicturesLeaveTheAreasEmpty() {
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        CountryRecord record = ShortRecord();
+        record.FlagFile = "frc\\test-lgflag.gif";
+        record.MapFile = "mrc\\test-map.gif";
+        const auto dlg = OpenWithPicturesFrom(empty.path(), record);
+        QVERIFY(dlg);
+        QVERIFY(Label(*dlg, FlagPictureId)->pixmap().isNull());
+        QVERIFY(Label(*dlg, MapPictureId)->pixmap().isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::topLevelWidgets().count(), 1);
+        QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
+        QVERIFY(dlg->IsTimerRunning(CResult::ClockTimer));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

@@ -1,0 +1,129 @@
+#include "PictureFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString FlagFixture = QStringLiteral(FIXTURES_DIR "/frc/test-lgflag.gif");
+const QString MapFixture = QStringLiteral(FIXTURES_DIR "/mrc/test-map.gif");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A GIF whose screen and image claim width x height, with the data of four white pixels.
+QByteArray GifClaiming(quint16 width, quint16 height) {
+    const auto le = [](quint16 v) {
+        const char bytes[] = {char(v & 0xFF), char(v >> 8)};
+        return QByteArray(bytes, 2);
+    };
+    return "GIF89a" + le(width) + le(height) + QByteArray("\x80\x00\x00", 3) +
+           QByteArray("\x00\x00\x00\xff\xff\xff", 6) + "," + le(0) + le(0) + le(width) +
+           le(height) + QByteArray("\x00\x02\x02\x8c\x53\x00;", 7);
+}
+
+} // namespace
+
+// Makes the bad file under `name` in `dir`; false when it could not be made.
+using MakeBadFile = std::function<bool(const QDir& dir, const QString& name)>;
+Q_DECLARE_METATYPE(MakeBadFile)
+
+class TestPictureFile : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsTheFirstImageAtItsOwnSize() {
+        const QPixmap flag = ui::LoadPictureFile(FlagFixture.toStdString());
+        QCOMPARE(flag.size(), QSize(90, 60));
+        QCOMPARE(flag.toImage().pixelColor(0, 0), QColor(0, 0, 0));
+        QCOMPARE(flag.toImage().pixelColor(45, 30), QColor(255, 255, 255));
+        QCOMPARE(ui::LoadPictureFile(MapFixture.toStdString()).size(), QSize(600, 720));
+        // The file that claims a huge size below is sound at a small one.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(Write(dir.filePath("small.gif"), GifClaiming(2, 2)));
+        const QPixmap small = ui::LoadPictureFile(dir.filePath("small.gif").toStdString());
+        QCOMPARE(small.size(), QSize(2, 2));
+        QCOMPARE(small.toImage().pixelColor(1, 1), QColor(255, 255, 255));
+    }
+
+    // Stored paths use backslashes and are relative to the current directory.
+    void resolvesStoredPathsAgainstTheCurrentDirectory() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("frc"));
+        QVERIFY(QFile::copy(FlagFixture, dir.filePath("frc/xx-lgflag.gif")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QPixmap flag = ui::LoadPictureFile("frc\\xx-lgflag.gif");
+        QDir::setCurrent(before);
+        QCOMPARE(flag.size(), QSize(90, 60));
+    }
+
+    // Each gives no picture, at once, without reading more than the size allows.
+    void badFilesGiveNoPicture_data() {
+        QTest::addColumn<MakeBadFile>("make");
+        QTest::newRow("missing") << MakeBadFile([](const QDir&, const QString&) { return true; });
+        QTest::newRow("empty") << MakeBadFile(
+            [](const QDir& dir, const QString& name) { return Write(dir.filePath(name), {}); });
+        QTest::newRow("text") << MakeBadFile([](const QDir& dir, const QString& name) {
+            return Write(dir.filePath(name), "This is not a picture.\n");
+        });
+        QTest::newRow("truncated GIF") << MakeBadFile([](const QDir& dir, const QString& name) {
+            const QByteArray map = ReadAll(MapFixture);
+            return !map.isEmpty() && Write(dir.filePath(name), map.left(map.size() / 2));
+        });
+        QTest::newRow("GIF header only") << MakeBadFile([](const QDir& dir, const QString& name) {
+            return Write(dir.filePath(name), ReadAll(FlagFixture).left(13));
+        });
+        QTest::newRow("GIF claiming 65535 x 65535")
+            << MakeBadFile([](const QDir& dir, const QString& name) {
+                   return Write(dir.filePath(name), GifClaiming(65535, 65535));
+               });
+        QTest::newRow("over 32 MiB") << MakeBadFile([](const QDir& dir, const QString& name) {
+            QFile file(dir.filePath(name));
+            const QByteArray flag = ReadAll(FlagFixture);
+            // A valid picture at the start, then a hole: sparse, so nothing is written.
+            return file.open(QIODevice::WriteOnly) && file.write(flag) == flag.size() &&
+                   file.resize(32 * 1024 * 1024 + 1);
+        });
+        QTest::newRow("FIFO") << MakeBadFile([](const QDir& dir, const QString& name) {
+            return ::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0600) == 0;
+        });
+        QTest::newRow("directory")
+            << MakeBadFile([](const QDir& dir, const QString& name) { return dir.mkdir(name); });
+        QTest::newRow("device") << MakeBadFile([](const QDir& dir, const QString& name) {
+            return QFile::link("/dev/zero", dir.filePath(name));
+        });
+        QTest::newRow("unreadable") << MakeBadFile([](const QDir& dir, const QString& name) {
+            return QFile::copy(FlagFixture, dir.filePath(name)) &&
+                   QFile::setPermissions(dir.filePath(name), QFileDevice::Permissions());
+        });
+    }
+    void badFilesGiveNoPicture() {
+        QFETCH(MakeBadFile, make);
+        if (QByteArray(QTest::currentDataTag()) == "unreadable" && ::geteuid() == 0)
+            QSKIP("root reads files whatever their permissions");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(make(QDir(dir.path()), "bad.gif"));
+        QVERIFY(ui::LoadPictureFile(dir.filePath("bad.gif").toStdString()).isNull());
+    }
+};
+
+QTEST_MAIN(TestPictureFile)
+#include "tst_picturefile.moc"
