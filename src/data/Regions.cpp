@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -45,24 +46,31 @@ constexpr std::string_view ListedCapital(int row) {
     return {};
 }
 
-// One alias of the Country list names a North American row; the others name European rows.
-constexpr std::size_t NorthAmericanAlias = 1;
+// The Country list's aliases of the given member rows, in alias order.
+template <std::size_t N> constexpr std::size_t AliasCount(const int (&rows)[N]) {
+    return static_cast<std::size_t>(
+        std::count_if(CountryExtras.begin(), CountryExtras.end(), [&rows](const CountryAlias& a) {
+            return std::find(std::begin(rows), std::end(rows), a.row) != std::end(rows);
+        }));
+}
 
-constexpr std::array<std::string_view, CountryExtras.size() - 1> EuropeanAliases() {
-    std::array<std::string_view, CountryExtras.size() - 1> aliases{};
+template <std::size_t Count, std::size_t N>
+constexpr std::array<std::string_view, Count> AliasesOf(const int (&rows)[N]) {
+    std::array<std::string_view, Count> aliases{};
     std::size_t n = 0;
-    for (std::size_t i = 0; i < CountryExtras.size(); ++i) {
-        if (i != NorthAmericanAlias)
-            aliases[n++] = CountryExtras[i];
+    for (const CountryAlias& alias : CountryExtras) {
+        if (std::find(std::begin(rows), std::end(rows), alias.row) != std::end(rows))
+            aliases[n++] = alias.text;
     }
     return aliases;
 }
 
 // Texts of the full lists that no member text covers.
-constexpr std::string_view NorthAmericaCountryExtras[] = {CountryExtras[NorthAmericanAlias]};
+constexpr auto NorthAmericaCountryExtras =
+    AliasesOf<AliasCount(NorthAmericaRows)>(NorthAmericaRows);
 constexpr std::string_view AsiaCountryExtras[] = {AshmoreListedName};
 constexpr std::string_view AsiaCapitalExtras[] = {ListedCapital(JordanRow)};
-constexpr auto EuropeCountryExtras = EuropeanAliases();
+constexpr auto EuropeCountryExtras = AliasesOf<AliasCount(EuropeRows)>(EuropeRows);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "CountryTable.h"
 #include "DialogUnits.h"
+#include "PictureFile.h"
 #include "Resources.h"
 
 #include <QDir>
@@ -10,7 +11,8 @@
 
 #include <algorithm>
 
-// The flag and map GIF files that the rows name, as installed beside the program.
+// The flag and map GIF files that the rows name, read as the program reads them: by
+// their stored paths, from a current directory that holds frc/ and mrc/.
 namespace {
 
 constexpr int kFlagControlId = 1027;
@@ -41,10 +43,13 @@ QSize ControlPixels(int id) {
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillCountryTable(); }
+    void initTestCase() {
+        FillCountryTable();
+        QVERIFY(QDir::setCurrent(AssetsDir()));
+    }
 
     void everyRowsPictureDecodesWithinItsControl_data() {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QSize>("control");
         const QSize flagControl = ControlPixels(kFlagControlId);
         const QSize mapControl = ControlPixels(kMapControlId);
@@ -52,23 +57,23 @@ private slots:
         for (int row = 0; row < kCountryRowCount; ++row) {
             const CountryRecord& record = CountryTable[row];
             QTest::addRow("%d %s flag", row, record.Name.c_str())
-                << AssetPath(record.FlagFile) << flagControl;
+                << QString::fromStdString(record.FlagFile) << flagControl;
             QTest::addRow("%d %s map", row, record.Name.c_str())
-                << AssetPath(record.MapFile) << mapControl;
+                << QString::fromStdString(record.MapFile) << mapControl;
         }
     }
 
     void everyRowsPictureDecodesWithinItsControl() {
-        QFETCH(QString, file);
+        QFETCH(QString, stored);
         QFETCH(QSize, control);
+        const QString file = AssetPath(stored.toStdString());
         const QFileInfo info(file);
         QVERIFY2(info.isFile(), qPrintable(file + " is missing"));
         QVERIFY2(info.size() <= kMostBytes, qPrintable(file + " is too large"));
 
-        QImageReader reader(file);
-        QCOMPARE(reader.format(), QByteArray("gif"));
-        const QImage image = reader.read();
-        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(QImageReader(file).format(), QByteArray("gif"));
+        const QPixmap image = ui::LoadPictureFile(stored.toStdString());
+        QVERIFY(!image.isNull());
         // Shown at its own size and never scaled: it must fit its control whole.
         QVERIFY2(image.width() <= control.width() && image.height() <= control.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
@@ -93,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictures)
-#include "tst_pictures.moc"
+QTEST_MAIN(TestPictures)
+#include "tst_assetpictures.moc"
