@@ -24,6 +24,13 @@ export function flagSvg(source) {
     return fs.readFileSync(file, 'utf8');
 }
 
+// resvg draws no markers on a path without a stroke, and the stars of the US flag are
+// markers on such a path; an invisible stroke brings them back.
+export function withMarkersDrawn(svg) {
+    return svg.replace(/(<path\b[^>]*?)(\s+marker-(?:start|mid|end)=)/g,
+                       '$1 stroke="#000" stroke-opacity="0"$2');
+}
+
 export function flagGif(source) {
-    return encodeGif(renderSvg(flagSvg(source), FLAG_WIDTH), FLAG_COLOURS);
+    return encodeGif(renderSvg(withMarkersDrawn(flagSvg(source)), FLAG_WIDTH), FLAG_COLOURS);
 }
