@@ -251,6 +251,11 @@ void Dialog::OnCancel() {
 
 void Dialog::OnTimer(int) {}
 
+void Dialog::OnSysCommand(unsigned id, std::intptr_t) {
+    if ((id & ~0xFu) == SysClose)
+        SendCommand(2);
+}
+
 void Dialog::reject() {
     SendCommand(2);
 }
@@ -332,6 +337,22 @@ void Dialog::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
+QRect Dialog::GetWindowRect() const {
+    if (m_shown)
+        return frameGeometry();
+    if (m_outerRect.isValid())
+        return m_outerRect;
+    QRect outer = frameGeometry();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            outer.setSize(outer.size() + window->frameGeometry().size() -
+                          window->geometry().size());
+            break;
+        }
+    }
+    return outer;
+}
+
 void Dialog::MoveWindow(const QRect& outer) {
     m_outerRect = outer;
     ApplyOuterRect();
@@ -349,6 +370,7 @@ void Dialog::ApplyOuterRect() {
 
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
 }

@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -59,12 +60,21 @@ public:
     bool IsTimerRunning(int id) const;
 
     // The window's outer rectangle, frame included where a window manager draws one.
-    QRect GetWindowRect() const { return frameGeometry(); }
+    // Until the window is first shown its frame is unknown; the frame of the program's
+    // shown windows stands in for it, so that a rectangle read then keeps its meaning
+    // when it is moved to.
+    QRect GetWindowRect() const;
     // Moves and sizes the window by its outer rectangle.
     void MoveWindow(const QRect& outer);
 
     // Runs command id as the control of that number or its key would.
     void SendCommand(int id) { Dispatch(id, Notify::Clicked); }
+
+    // A command of the window's system menu. On Linux the window manager owns that
+    // menu and sends the program none; the default handling closes the window for
+    // SysClose and leaves every other command to the window manager.
+    virtual void OnSysCommand(unsigned id, std::intptr_t param);
+    static constexpr unsigned SysClose = 0xF060;
 
     // The font that the dialog units are measured against.
     static QFont DialogFont();
@@ -107,6 +117,7 @@ private:
 
     const DialogTemplate& m_template;
     bool m_created = false;
+    bool m_shown = false;
     int m_exchangeDepth = 0;
     std::map<int, QWidget*> m_controls;
     std::vector<QWidget*> m_widgets;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Opens the file at path with the application that the desktop associates with it,
+// without waiting for it. The path goes to the desktop as a file URL, never through
+// a shell; a relative path is taken from the current directory. Failures are the
+// desktop's to report. Tests observe it through Qt's handler for "file" URLs
+// (QDesktopServices::setUrlHandler).
+void ShellOpen(const std::string& path);
+
+} // namespace ui
