@@ -22,6 +22,7 @@ constexpr ui::ControlTemplate kControls[] = {
 
 } // namespace
 
-const ui::DialogTemplate AboutDialog = {DialogId, "About Mundora", 331, 188, kControls};
+const ui::DialogTemplate AboutDialog = {DialogId, "About Mundora", 331,
+                                        188,      kControls,       ui::dialogstyle::Centered};
 
 } // namespace res
