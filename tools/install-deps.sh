@@ -7,4 +7,5 @@ $as_root apt-get update
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     ca-certificates cmake ninja-build g++ python3 \
     qt6-base-dev \
-    fonts-dejavu-core fonts-dejavu-extra fontconfig
+    fonts-dejavu-core fonts-dejavu-extra fontconfig \
+    xvfb xdotool

@@ -1,11 +1,9 @@
-#include "CBrowserDlg.h"
+#include "CBrowserApp.h"
 
-#include <QApplication>
+// The one application object. Its constructor reads the install directory before
+// main() runs.
+CBrowserApp theApp;
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    CBrowserDlg dialog;
-    dialog.DoModal();
-    return 0;
+    return ui::RunApplication(argc, argv);
 }

@@ -42,6 +42,7 @@ constexpr ui::MessageEntry<CBrowserDlg> kMessageMap[] = {
     {AntarcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
     {ArcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
     {MapCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+    {AboutButtonId, ui::Notify::Clicked, &CBrowserDlg::OnAboutButton},
 };
 
 } // namespace

@@ -75,6 +75,11 @@ public:
     void AddRegionEntries(const Region& region);
     void RemoveRegionEntries(const Region& region);
 
+    // The About box, from button 1026 and from the system menu's AboutCommand.
+    static constexpr unsigned AboutCommand = 0x0010;
+    void OnAboutButton();
+    void OnSysCommand(unsigned id, std::intptr_t param) override;
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Application.h"
+#include "InstanceMarker.h"
+
+#include <string>
+
+// The one application object: learns the install directory from the settings, lets
+// one copy of the program run its main window, and ends the program when it closes.
+class CBrowserApp : public ui::Application {
+public:
+    CBrowserApp();
+    ~CBrowserApp() override;
+
+    // Refuses a second copy, creates the program's keys and runs the main window.
+    // Always false: the program ends when it returns.
+    bool InitInstance() override;
+
+    // Reads value name of the Settings key into out; the store's result code. out
+    // stays as it was when the key cannot be opened.
+    long ReadSetting(const char* name, std::string& out);
+
+    // Markers of a running instance and of one showing the already-launched warning.
+    static constexpr const char* InstanceEventName = "Global\\MundoraEvent4002";
+    static constexpr const char* WarningEventName = "Global\\MundoraEvent5002";
+
+    // InstallDir of the application object that exists; empty when none does.
+    static const std::string& RunningInstallDir();
+
+    std::string InstallDir; // exactly as stored, or empty
+    std::string ProductKeyPath;
+    std::string SettingsKeyPath;
+    ui::InstanceMarker InstanceEvent;
+    ui::InstanceMarker WarningEvent;
+
+private:
+    void CreateKeys();
+
+    // A plain pointer beside the object, so that the About box, which the main window
+    // runs, can read InstallDir without linking the application object.
+    inline static const std::string* s_runningInstallDir = nullptr;
+};
+
+inline const std::string& CBrowserApp::RunningInstallDir() {
+    static const std::string none;
+    return s_runningInstallDir ? *s_runningInstallDir : none;
+}

@@ -1,0 +1,16 @@
+#include "CBrowserDlg.h"
+
+#include "CAboutDlg.h"
+
+void CBrowserDlg::OnAboutButton() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CBrowserDlg::OnSysCommand(unsigned id, std::intptr_t param) {
+    // The system keeps the lowest four bits of the number for itself.
+    if ((id & ~0xFu) == AboutCommand)
+        OnAboutButton();
+    else
+        ui::Dialog::OnSysCommand(id, param);
+}

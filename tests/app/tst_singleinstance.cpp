@@ -1,0 +1,250 @@
+// Real copies of the program on a private X server: what the user sees when starting
+// Mundora again and again.
+#include "CBrowserApp.h"
+#include "ControlIds.h"
+#include "DialogUnits.h"
+#include "MarkerProbe.h"
+#include "PrivateNamespaces.h"
+#include "ProgramCopies.h"
+#include "Resources.h"
+#include "XServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+bool g_isolated = false;
+
+// Starting a Qt program under the sanitizers on a busy machine takes a while. A wait
+// that fails takes three times as long (Qt Test looks whether a longer one would have
+// done), so the functions get more time than Qt Test's usual five minutes.
+constexpr int Patience = 60000;
+constexpr const char* FunctionTimeoutMs = "1000000";
+
+const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+const QString WarningTitle = QStringLiteral("Mundora");
+
+// Where the About button of the main window lies, in its window's pixels.
+QPoint AboutButtonCentre() {
+    for (const ui::ControlTemplate& control : res::BrowserDialog.controls) {
+        if (control.id == res::browser::AboutButtonId)
+            return ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy).center();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||
+                            MarkerExists(CBrowserApp::WarningEventName)))
+            QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");
+        const QString error = m_x.Start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void init() {
+        // Each test starts from a user without settings.
+        QVERIFY(m_home.isValid());
+        QDir(m_home.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_home.filePath("runtime")));
+        QFile::setPermissions(m_home.filePath("runtime"), QFileDevice::ReadOwner |
+                                                              QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        m_x.AddTo(environment);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        environment.insert("XDG_CONFIG_DIRS", m_home.filePath("system"));
+        environment.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+        // The desktop's file opener, replaced by one that notes what it was asked.
+        environment.insert("PATH", m_home.filePath("bin") + ":" + environment.value("PATH"));
+        environment.insert("OPENED_LOG", m_home.filePath("opened"));
+        const QString leakOptions = environment.value("LSAN_OPTIONS");
+        environment.insert("LSAN_OPTIONS", (leakOptions.isEmpty() ? "" : leakOptions + ":") +
+                                               "suppressions=" MUNDORA_LSAN_SUPPRESSIONS);
+        m_copies = std::make_unique<ProgramCopies>(environment);
+    }
+
+    void cleanup() {
+        m_copies.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkerExists(CBrowserApp::InstanceEventName) &&
+                                     !MarkerExists(CBrowserApp::WarningEventName),
+                                 Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.VisibleWindows().isEmpty(), Patience);
+    }
+
+    void secondCopyWarnsAndEndsWhenDismissed() {
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(first, MainWindowTitle), Patience);
+
+        QProcess* second = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(second, WarningTitle), Patience);
+        QVERIFY(MarkerExists(CBrowserApp::WarningEventName));
+
+        QVERIFY(m_x.Type(WindowOf(second, WarningTitle)->id, {"Return"}));
+        QVERIFY(second->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*second));
+        QVERIFY(!MarkerExists(CBrowserApp::WarningEventName));
+
+        // The first runs on, neither told nor changed.
+        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(WindowOf(first, MainWindowTitle));
+        QCOMPARE(m_x.VisibleWindows().size(), 1);
+    }
+
+    void thirdCopyEndsAtOnceWhileTheWarningShows() {
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(first, MainWindowTitle), Patience);
+        QProcess* second = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(second, WarningTitle), Patience);
+
+        // Ending by itself, with nothing pressed, it showed nothing that waits for input.
+        QProcess* third = m_copies->Start(MUNDORA_PROGRAM);
+        QVERIFY(third->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*third));
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(second->state(), QProcess::Running);
+        QCOMPARE(m_x.VisibleWindows().size(), 2);
+    }
+
+    void newStartRunsNormallyOnceTheFirstHasEnded_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("closed with Escape") << false;
+        QTest::newRow("killed with SIGKILL") << true;
+    }
+    void newStartRunsNormallyOnceTheFirstHasEnded() {
+        QFETCH(bool, killed);
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(first, MainWindowTitle), Patience);
+        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
+        if (killed) {
+            first->kill();
+            QVERIFY(first->waitForFinished(Patience));
+        } else {
+            QVERIFY(m_x.Type(WindowOf(first, MainWindowTitle)->id, {"Escape"}));
+            QVERIFY(first->waitForFinished(Patience));
+            QVERIFY(ProgramCopies::EndedWell(*first));
+        }
+        QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+
+        QProcess* next = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(next, MainWindowTitle), Patience);
+        QCOMPARE(m_x.VisibleWindows().size(), 1);
+    }
+
+    void twentyCopiesAtOnceShowOneMainWindow() {
+        for (int i = 0; i < 20; ++i)
+            m_copies->Start(MUNDORA_PROGRAM);
+        QList<XServer::Window> windows;
+        const auto settled = [&] { // every copy has ended or shows its window
+            windows = m_x.VisibleWindows();
+            return std::ranges::all_of(m_copies->All(), [&](const auto& copy) {
+                return copy->state() == QProcess::NotRunning ||
+                       std::ranges::any_of(windows, [&](const XServer::Window& window) {
+                           return window.pid == copy->processId();
+                       });
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 4 * Patience);
+
+        const auto titled = [&](const QString& title) {
+            return static_cast<int>(std::ranges::count_if(
+                windows, [&](const XServer::Window& window) { return window.title == title; }));
+        };
+        QCOMPARE(titled(MainWindowTitle), 1);
+        QVERIFY(titled(WarningTitle) <= 1);
+        QCOMPARE(static_cast<int>(windows.size()), titled(MainWindowTitle) + titled(WarningTitle));
+        for (const auto& copy : m_copies->All()) {
+            if (copy->state() == QProcess::NotRunning)
+                QVERIFY2(ProgramCopies::EndedWell(*copy), qPrintable(ProgramCopies::Ending(*copy)));
+        }
+    }
+
+    // Started from the build tree or installed, the program finds its version history
+    // without the user setting anything.
+    void viewVersionHistoryOpensTheShippedChangeLog_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build tree") << false;
+        QTest::newRow("installed") << true;
+    }
+    void viewVersionHistoryOpensTheShippedChangeLog() {
+        QFETCH(bool, installed);
+        QString program = MUNDORA_PROGRAM;
+        QString changeLog = QStringLiteral(MUNDORA_SOURCE_DIR "/ChangeLog.txt");
+        if (installed) {
+            const QString prefix = m_home.filePath("prefix");
+            QProcess install;
+            install.setProcessChannelMode(QProcess::ForwardedChannels);
+            install.start(CMAKE_COMMAND, {"--install", MUNDORA_BUILD_DIR, "--prefix", prefix});
+            QVERIFY(install.waitForFinished(Patience));
+            QCOMPARE(install.exitCode(), 0);
+            program = prefix + "/" MUNDORA_INSTALL_BINDIR "/mundora";
+            changeLog = prefix + "/" MUNDORA_INSTALL_DOCDIR "/ChangeLog.txt";
+            QCOMPARE(ReadAll(changeLog), ReadAll(MUNDORA_SOURCE_DIR "/ChangeLog.txt"));
+        }
+        QVERIFY(QFile::exists(changeLog));
+        WriteFileOpener();
+
+        QProcess* copy = m_copies->Start(program);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, MainWindowTitle), Patience);
+        QVERIFY(m_x.Click(WindowOf(copy, MainWindowTitle)->id, AboutButtonCentre()));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, "About Mundora"), Patience);
+        // OK has the focus; the next control is "View Version Histroy".
+        QVERIFY(m_x.Type(WindowOf(copy, "About Mundora")->id, {"Tab", "Return"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadAll(m_home.filePath("opened")).isEmpty(), Patience);
+        const QByteArray opened = ReadAll(m_home.filePath("opened")).trimmed();
+        QCOMPARE(QUrl(QString::fromUtf8(opened)).toLocalFile(), changeLog);
+        QVERIFY(WindowOf(copy, "About Mundora")); // the box stays open
+    }
+
+private:
+    // The visible window of copy with that title, if it shows one.
+    std::optional<XServer::Window> WindowOf(const QProcess* copy, const QString& title) const {
+        for (const XServer::Window& window : m_x.VisibleWindows()) {
+            if (window.pid == copy->processId() && window.title == title)
+                return window;
+        }
+        return std::nullopt;
+    }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A file opener in place of the desktop's: the first xdg-open on the copies' path.
+    void WriteFileOpener() {
+        QVERIFY(QDir().mkpath(m_home.filePath("bin")));
+        QFile opener(m_home.filePath("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$OPENED_LOG\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner));
+    }
+
+    XServer m_x;
+    QTemporaryDir m_home;
+    std::unique_ptr<ProgramCopies> m_copies;
+};
+
+int main(int argc, char* argv[]) {
+    g_isolated = EnterPrivateNetworkAndTmp();
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", FunctionTimeoutMs);
+    QCoreApplication app(argc, argv);
+    TestSingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
