@@ -27,6 +27,15 @@ public:
     QString UserFile() const { return ConfigHome() + "/Pellvane/Mundora.conf"; }
     QString DefaultsFile() const { return m_root.filePath("system/Pellvane/Mundora.conf"); }
 
+    // Stands for a file that does not exist, in tables of file contents.
+    static inline const QByteArray NoFile = "-";
+
+    // Writes the user's file and the defaults file, each unless it is NoFile.
+    bool Fill(const QByteArray& user, const QByteArray& defaults) const {
+        return (user == NoFile || Write(UserFile(), user)) &&
+               (defaults == NoFile || Write(DefaultsFile(), defaults));
+    }
+
     static bool Write(const QString& path, const QByteArray& content) {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);

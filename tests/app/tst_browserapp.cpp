@@ -37,12 +37,12 @@ private slots:
     }
 
     void constructionReadsInstallDir_data() {
-        QTest::addColumn<QByteArray>("user"); // "-": no file
+        QTest::addColumn<QByteArray>("user"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("defaults");
         QTest::addColumn<QString>("installDir");
         QTest::addColumn<long>("code");
 
-        const QByteArray none = "-";
+        const QByteArray none = SettingsSandbox::NoFile;
         const auto value = [](const QByteArray& dir) {
             return SettingsHeader + "InstalledDir=" + dir + "\n";
         };
@@ -74,10 +74,7 @@ private slots:
         QFETCH(QString, installDir);
         QFETCH(long, code);
         SettingsSandbox sandbox;
-        if (user != "-")
-            QVERIFY(sandbox.Write(sandbox.UserFile(), user));
-        if (defaults != "-")
-            QVERIFY(sandbox.Write(sandbox.DefaultsFile(), defaults));
+        QVERIFY(sandbox.Fill(user, defaults));
 
         CBrowserApp app;
         QCOMPARE(QString::fromStdString(app.InstallDir), installDir);

@@ -26,7 +26,7 @@ class TestRegKey : public QObject {
     Q_OBJECT
 private slots:
     void openAndRead_data() {
-        QTest::addColumn<QByteArray>("user"); // "-": no file
+        QTest::addColumn<QByteArray>("user"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("defaults");
         QTest::addColumn<QString>("key");
         QTest::addColumn<long>("openCode");
@@ -34,52 +34,57 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString settings = Key;
-        QTest::newRow("no store") << QByteArray("-") << QByteArray("-") << settings
+        QTest::newRow("no store") << SettingsSandbox::NoFile << SettingsSandbox::NoFile << settings
                                   << regerror::NotFound << regerror::InvalidHandle << "";
         QTest::newRow("another key only")
-            << QByteArray("[Software\\Other]\nInstalledDir=/x\n") << QByteArray("-") << settings
-            << regerror::NotFound << regerror::InvalidHandle << "";
+            << QByteArray("[Software\\Other]\nInstalledDir=/x\n") << SettingsSandbox::NoFile
+            << settings << regerror::NotFound << regerror::InvalidHandle << "";
         QTest::newRow("key without the value")
-            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n") << QByteArray("-")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n") << SettingsSandbox::NoFile
             << settings << regerror::Success << regerror::NotFound << "";
         QTest::newRow("value") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
                                              "InstalledDir=/opt/mundora\n")
-                               << QByteArray("-") << settings << regerror::Success
+                               << SettingsSandbox::NoFile << settings << regerror::Success
                                << regerror::Success << "/opt/mundora";
         QTest::newRow("a subkey makes the key exist")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n")
-            << QByteArray("-") << "Software\\Pellvane" << regerror::Success << regerror::NotFound
-            << "";
+            << SettingsSandbox::NoFile << "Software\\Pellvane" << regerror::Success
+            << regerror::NotFound << "";
         QTest::newRow("a longer name is no subkey")
-            << QByteArray("[Software\\Pellvane\\MundoraX]\n") << QByteArray("-")
+            << QByteArray("[Software\\Pellvane\\MundoraX]\n") << SettingsSandbox::NoFile
             << "Software\\Pellvane\\Mundora" << regerror::NotFound << regerror::InvalidHandle << "";
         QTest::newRow("names ignore case")
             << QByteArray("[software\\PELLVANE\\mundora\\settings]\ninstalleddir=/x\n")
-            << QByteArray("-") << settings << regerror::Success << regerror::Success << "/x";
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
         QTest::newRow("blanks kept, around the name dropped")
             << QByteArray("[ Software\\Pellvane\\Mundora\\Settings ]\n  InstalledDir = /a b  \n")
-            << QByteArray("-") << settings << regerror::Success << regerror::Success << " /a b  ";
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << " /a b  ";
         QTest::newRow("equals signs in the value")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a=b\n")
-            << QByteArray("-") << settings << regerror::Success << regerror::Success << "/a=b";
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/a=b";
         QTest::newRow("comments, CRLF, no final newline")
             << QByteArray("# mine\r\n\r\n; old\r\n[Software\\Pellvane\\Mundora\\Settings]\r\n"
                           "InstalledDir=/x\r\nOther=1")
-            << QByteArray("-") << settings << regerror::Success << regerror::Success << "/x";
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
         QTest::newRow("the later of two wins")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a\n"
                           "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/b\n")
-            << QByteArray("-") << settings << regerror::Success << regerror::Success << "/b";
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/b";
         QTest::newRow("not ASCII") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
                                                  "InstalledDir=/opt/m\xc3\xbcndora\n")
-                                   << QByteArray("-") << settings << regerror::Success
+                                   << SettingsSandbox::NoFile << settings << regerror::Success
                                    << regerror::Success << QString::fromUtf8("/opt/m\u00fcndora");
 
         const QByteArray defaults =
             "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/usr/share/doc/mundora\n";
         QTest::newRow("defaults when the user has no file")
-            << QByteArray("-") << defaults << settings << regerror::Success << regerror::Success
-            << "/usr/share/doc/mundora";
+            << SettingsSandbox::NoFile << defaults << settings << regerror::Success
+            << regerror::Success << "/usr/share/doc/mundora";
         QTest::newRow("defaults when the user's key has no value")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nOther=1\n") << defaults
             << settings << regerror::Success << regerror::Success << "/usr/share/doc/mundora";
@@ -90,8 +95,8 @@ private slots:
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=\n") << defaults
             << settings << regerror::Success << regerror::Success << "";
         QTest::newRow("damaged defaults count as none")
-            << QByteArray("-") << QByteArray("[Software\\Pellvane\\Mundora\\Settings\n") << settings
-            << regerror::NotFound << regerror::InvalidHandle << "";
+            << SettingsSandbox::NoFile << QByteArray("[Software\\Pellvane\\Mundora\\Settings\n")
+            << settings << regerror::NotFound << regerror::InvalidHandle << "";
         QTest::newRow("a damaged user file hides the defaults")
             << QByteArray("garbage\n") << defaults << settings << regerror::StoreCorrupt
             << regerror::InvalidHandle << "";
@@ -104,10 +109,7 @@ private slots:
         QFETCH(long, readCode);
         QFETCH(QString, text);
         SettingsSandbox sandbox;
-        if (user != "-")
-            QVERIFY(sandbox.Write(sandbox.UserFile(), user));
-        if (defaults != "-")
-            QVERIFY(sandbox.Write(sandbox.DefaultsFile(), defaults));
+        QVERIFY(sandbox.Fill(user, defaults));
 
         RegKey regKey;
         QCOMPARE(regKey.Open(RegHive::CurrentUser, key.toStdString(), ReadWrite), openCode);
@@ -239,10 +241,10 @@ private slots:
     // Creating a key appends its section and changes nothing else; a key that is
     // there already leaves the file as it was, not even rewritten.
     void createKeepsWhatIsThere_data() {
-        QTest::addColumn<QByteArray>("before"); // "-": no file
+        QTest::addColumn<QByteArray>("before"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("no file")
-            << QByteArray("-")
+            << SettingsSandbox::NoFile
             << QByteArray("# Mundora's settings. A value runs from after '=' to the end of its "
                           "line.\n\n[Software\\Pellvane\\Mundora]\n\n"
                           "[Software\\Pellvane\\Mundora\\Settings]\n");
@@ -270,8 +272,7 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         SettingsSandbox sandbox;
-        if (before != "-")
-            QVERIFY(sandbox.Write(sandbox.UserFile(), before));
+        QVERIFY(sandbox.Fill(before, SettingsSandbox::NoFile));
         const ino_t inode = Inode(sandbox.UserFile());
 
         RegKey key;
