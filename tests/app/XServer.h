@@ -35,9 +35,9 @@ public:
         }
     }
 
-    // Empty on success, else what went wrong. The server picks a free display itself;
-    // it must share its network and /tmp with its clients and the machine's other X
-    // servers, which is why the test enters its own namespaces before, not after.
+    // Empty on success, else what went wrong. The server picks a free display itself,
+    // so it must see the same network and /tmp as its clients and as any X server it
+    // could meet: a test that enters namespaces of its own does so before this.
     QString Start() {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
             QStandardPaths::findExecutable("xdotool").isEmpty())
@@ -74,7 +74,6 @@ public:
         return {};
     }
 
-    QString Display() const { return m_display; }
     QString AuthorityFile() const { return m_dir.filePath("Xauthority"); }
 
     // The environment in which a client reaches this server.
