@@ -9,9 +9,14 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
 #include <vector>
 
 int main(int argc, char* argv[]) {
+#ifndef NDEBUG
+    std::fprintf(stderr,
+                 "mundora_bench: not a Release build; its figures mean little (bench/run)\n");
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);

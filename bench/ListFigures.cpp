@@ -56,7 +56,7 @@ struct BareListWindow {
 
 void KeystrokeMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
-    window.SendCommand(CountryRadioId);
+    ClickCountryMode(window);
     std::size_t next = 0;
     for (auto _ : state) {
         window.SearchEdit->setText(QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]));
@@ -82,9 +82,10 @@ void KeystrokeBaseline(benchmark::State& state) {
 
 void ModeSwitchMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
+    window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
     for (auto _ : state)
         window.OnCapitalMode();
-    window.SendCommand(CountryRadioId);
+    ClickCountryMode(window);
 }
 
 void ModeSwitchBaseline(benchmark::State& state) {

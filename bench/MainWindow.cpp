@@ -28,11 +28,16 @@ void CloseMainWindow() {
     Window.reset();
 }
 
-void EnterSortMode(CBrowserDlg& window) {
+// A click checks the button, then its handler runs.
+void ClickCountryMode(CBrowserDlg& window) {
     using namespace res::browser;
-    // A click toggles the box, then its handler runs.
     window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     window.SendCommand(CountryRadioId);
+}
+
+void EnterSortMode(CBrowserDlg& window) {
+    using namespace res::browser;
+    ClickCountryMode(window);
     if (!window.IsDlgButtonChecked(SortCheckId)) {
         window.CheckDlgButton(SortCheckId, true);
         window.SendCommand(SortCheckId);

@@ -12,7 +12,7 @@ namespace {
 
 void OpenCloseMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
-    window.SendCommand(res::browser::CountryRadioId);
+    ClickCountryMode(window);
     window.CountryList->SetCurSel(window.CountryList->FindStringExact(-1, "France"));
     for (auto _ : state) {
         if (!OpenAndCloseSelected(window)) {
