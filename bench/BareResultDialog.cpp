@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 namespace {
 
 QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {

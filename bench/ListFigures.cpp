@@ -2,7 +2,6 @@
 // and a region step, each beside the same work done on plain Qt widgets.
 
 #include "ControlIds.h"
-#include "CountryTable.h"
 #include "EditBox.h"
 #include "Figures.h"
 #include "ListTexts.h"

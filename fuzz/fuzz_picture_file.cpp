@@ -21,12 +21,7 @@ std::string PicturePath;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SilenceQtMessages();
-    static int argc = 1;
-    static char name[] = "fuzz_picture_file";
-    static char* argv[] = {name, nullptr};
-    // Statics made here end before the Qt globals that the application makes.
-    static QGuiApplication app(argc, argv);
+    StartApplication<QGuiApplication>();
     static QTemporaryDir workDir;
     WorkDir = &workDir;
     // Stored paths use backslashes; the loader maps them.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -27,17 +28,11 @@ void CheckSorted(const ui::SortedListBox& list, int around) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SilenceQtMessages();
-    static int argc = 1;
-    static char name[] = "fuzz_search_text";
-    static char* argv[] = {name, nullptr};
-    // Statics made here end before the Qt globals that the application makes.
-    static QApplication app(argc, argv);
+    StartApplication<QApplication>();
     static ui::SortedListBox list;
     List = &list;
     FillCountryTable();
-    for (const std::string& text : FullListTexts(SearchMode::Country))
-        List->AddString(text);
+    List->AddStrings(FullListTexts(SearchMode::Country));
     return 0;
 }
 

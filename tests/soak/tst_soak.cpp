@@ -33,24 +33,23 @@ Sample Measure() {
     return {LiveHeapBytes(), ResidentKiB()};
 }
 
-// Runs step 0 to count - 1, and measures after the first half and at the end. False
-// as soon as a step fails. Between two steps the event loop turns, as it does between
-// two actions of a user; without it the events that Qt posts pile up.
-bool RunInHalves(int count, const std::function<bool(int)>& step, Sample& half, Sample& end) {
+// Runs step 0 to count - 1 and logs the memory at the start, after the first half and
+// at the end. Fails with the message failure when a step returns false, and when the
+// second half left more heap than allowed. Between two steps the event loop turns, as it does
+// between two actions of a user; without it the events that Qt posts pile up.
+void Soak(const char* run, int count, const std::function<bool(int)>& step, const char* failure) {
+    const Sample start = Measure();
+    Sample half{};
     for (int i = 0; i < count; ++i) {
-        if (!step(i))
-            return false;
+        QVERIFY2(step(i), failure);
         QCoreApplication::processEvents();
         if (i == count / 2 - 1)
             half = Measure();
     }
-    end = Measure();
-    return true;
-}
-
-void Log(const char* run, const Sample& start, const Sample& half, const Sample& end) {
+    const Sample end = Measure();
     qInfo("%s: resident KiB start %ld, half %ld, end %ld; live heap bytes half %zu, end %zu", run,
           start.residentKiB, half.residentKiB, end.residentKiB, half.heapBytes, end.heapBytes);
+    QCOMPARE_LE(end.heapBytes, half.heapBytes + AllowedGrowthBytes);
 }
 
 } // namespace
@@ -73,20 +72,14 @@ private slots:
         QVERIFY(dlg);
         const std::array<std::string, 5> entries = {"France", "Japan", "Kenya", "Brazil",
                                                     "Vatican City(Holy See)"};
-        const Sample start = Measure();
-        Sample half{};
-        Sample end{};
-        const bool allShown = RunInHalves(
-            ResultOpenings,
+        Soak(
+            "result window", ResultOpenings,
             [&](int i) {
                 const std::string& entry = entries[static_cast<std::size_t>(i) % entries.size()];
                 List(*dlg)->SetCurSel(List(*dlg)->FindStringExact(-1, entry));
                 return OpenAndCloseSelected(*dlg);
             },
-            half, end);
-        QVERIFY2(allShown, "a result window did not show its map");
-        Log("result window", start, half, end);
-        QCOMPARE_LE(end.heapBytes, half.heapBytes + AllowedGrowthBytes);
+            "a result window did not show its map");
     }
 
     void modeSwitchesAndRegionStepsWithoutGrowth() {
@@ -97,11 +90,8 @@ private slots:
         // Each mode's radio button and the length of its full list.
         constexpr std::array<std::pair<int, int>, 3> modes = {
             {{CountryRadioId, 273}, {CapitalRadioId, 227}, {InternetCodeRadioId, 235}}};
-        const Sample start = Measure();
-        Sample half{};
-        Sample end{};
-        const bool allStepped = RunInHalves(
-            ListSteps,
+        Soak(
+            "modes and regions", ListSteps,
             [&](int i) {
                 // Every fifth step a mode switch, which brings the full list back; the
                 // others take a region out of the list or bring it back.
@@ -114,10 +104,7 @@ private slots:
                 Click(*dlg, radio);
                 return List(*dlg)->GetCount() == fullCount;
             },
-            half, end);
-        QVERIFY2(allStepped, "a mode switch did not bring its full list back");
-        Log("modes and regions", start, half, end);
-        QCOMPARE_LE(end.heapBytes, half.heapBytes + AllowedGrowthBytes);
+            "a mode switch did not bring its full list back");
     }
 };
 
