@@ -57,11 +57,7 @@ private slots:
         // Enough texts that equal ignoring case for a sort that is not stable to mix them.
         QStringList variants;
         for (int i = 0; i < 12; ++i)
-            variants << "gb"
-                     << "z"
-                     << "GB"
-                     << "Gb"
-                     << "gB";
+            variants += QStringList{"gb", "z", "GB", "Gb", "gB"};
         QTest::newRow("many equal texts") << QStringList() << variants;
     }
     void addStringsMatchesAddStringInTurn() {
