@@ -7,5 +7,6 @@ $as_root apt-get update
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     ca-certificates cmake ninja-build g++ python3 \
     qt6-base-dev \
+    clang libclang-rt-14-dev libbenchmark-dev \
     fonts-dejavu-core fonts-dejavu-extra fontconfig \
     xvfb xdotool

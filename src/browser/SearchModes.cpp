@@ -29,8 +29,7 @@ void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
         UpdateData(false);
     }
     CountryList->ResetContent();
-    for (const std::string& text : FullListTexts(mode))
-        CountryList->AddString(text);
+    CountryList->AddStrings(FullListTexts(mode));
     if (DropsFirstEntry(mode))
         CountryList->DeleteString(0);
     CountryList->SetCurSel(0);

@@ -10,14 +10,6 @@ bool IsStoredKey(const std::string& field, std::string_view text) {
     return field != Placeholder && field == text;
 }
 
-bool HasExtraKey(int row, std::string_view text) {
-    for (const ExtraKey& key : ExtraKeys) {
-        if (key.row == row && key.text == text)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<int> FindCountryIndex(std::string_view text) {
@@ -27,8 +19,13 @@ std::optional<int> FindCountryIndex(std::string_view text) {
     for (int row = 0; row < kCountryRowCount; ++row) {
         const CountryRecord& record = CountryTable[static_cast<std::size_t>(row)];
         if (IsStoredKey(record.Name, text) || IsStoredKey(record.Capital, text) ||
-            IsStoredKey(record.InternetCode, text) || HasExtraKey(row, text))
+            IsStoredKey(record.InternetCode, text))
             found = row;
+    }
+    // One pass over the extra keys, not one per row: the highest row still wins.
+    for (const ExtraKey& key : ExtraKeys) {
+        if (key.text == text && (!found || key.row > *found))
+            found = key.row;
     }
     return found;
 }

@@ -20,6 +20,11 @@ namespace {
 // decoded.
 constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
+constexpr int MaxImageMiB = 4 * MaxImagePixels / (1024 * 1024); // at 32 bits a pixel
+
+bool IsTooLarge(const QSize& size) {
+    return qint64(size.width()) * size.height() > MaxImagePixels;
+}
 
 class FileDescriptor {
 public:
@@ -122,10 +127,13 @@ QPixmap LoadPictureFile(std::string_view path) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxImagePixels)
+    if (size.isValid() && IsTooLarge(size))
         return {};
+    // The header may not tell the size (a GIF screen without height); the reader then
+    // stops at the memory of the largest picture allowed, and the result is checked.
+    reader.setAllocationLimit(MaxImageMiB);
     QImage image;
-    if (!reader.read(&image))
+    if (!reader.read(&image) || IsTooLarge(image.size()))
         return {};
     return QPixmap::fromImage(image);
 }

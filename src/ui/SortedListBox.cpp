@@ -9,6 +9,18 @@
 
 namespace ui {
 
+namespace {
+
+bool SortsBefore(std::string_view a, std::string_view b) {
+    return CompareIgnoringCase(a, b) < 0;
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 SortedListBox::SortedListBox(QWidget* parent)
     : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -21,14 +33,29 @@ SortedListBox::SortedListBox(QWidget* parent)
 }
 
 int SortedListBox::AddString(std::string_view text) {
-    const auto at = std::upper_bound(
-        m_texts.begin(), m_texts.end(), text,
-        [](std::string_view a, const std::string& b) { return CompareIgnoringCase(a, b) < 0; });
+    const auto at = std::upper_bound(m_texts.begin(), m_texts.end(), text, SortsBefore);
     const int index = static_cast<int>(at - m_texts.begin());
     m_texts.emplace(at, text);
     const QSignalBlocker blocker(this);
-    insertItem(index, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    insertItem(index, ToQString(text));
     return index;
+}
+
+void SortedListBox::AddStrings(std::span<const std::string> texts) {
+    if (!m_texts.empty()) {
+        for (const std::string& text : texts)
+            AddString(text);
+        return;
+    }
+    // A stable sort keeps equal texts in the order given, as AddString does.
+    m_texts.assign(texts.begin(), texts.end());
+    std::stable_sort(m_texts.begin(), m_texts.end(), SortsBefore);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(m_texts.size()));
+    for (const std::string& text : m_texts)
+        items.append(ToQString(text));
+    const QSignalBlocker blocker(this);
+    addItems(items);
 }
 
 int SortedListBox::DeleteString(int index) {

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
 
     // Inserts the text at its sorted place, after any equal texts; returns its index.
     int AddString(std::string_view text);
+    // AddString for each text in turn, in one step where the list is empty: a whole
+    // list costs the view one insertion instead of one per entry.
+    void AddStrings(std::span<const std::string> texts);
     // Returns the number of entries left, or -1 for an index outside the list. Deleting
     // the selected entry leaves no selection; another entry stays selected.
     int DeleteString(int index);

@@ -26,15 +26,20 @@ bool Write(const QString& path, const QByteArray& content) {
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// A GIF whose screen and image claim width x height, with the data of four white pixels.
-QByteArray GifClaiming(quint16 width, quint16 height) {
+// A GIF whose screen is screenWidth x screenHeight and whose image claims width x
+// height, with the data of four white pixels.
+QByteArray GifClaiming(quint16 screenWidth, quint16 screenHeight, quint16 width, quint16 height) {
     const auto le = [](quint16 v) {
         const char bytes[] = {char(v & 0xFF), char(v >> 8)};
         return QByteArray(bytes, 2);
     };
-    return "GIF89a" + le(width) + le(height) + QByteArray("\x80\x00\x00", 3) +
+    return "GIF89a" + le(screenWidth) + le(screenHeight) + QByteArray("\x80\x00\x00", 3) +
            QByteArray("\x00\x00\x00\xff\xff\xff", 6) + "," + le(0) + le(0) + le(width) +
            le(height) + QByteArray("\x00\x02\x02\x8c\x53\x00;", 7);
+}
+
+QByteArray GifClaiming(quint16 width, quint16 height) {
+    return GifClaiming(width, height, width, height);
 }
 
 } // namespace
@@ -93,6 +98,11 @@ private slots:
         QTest::newRow("GIF claiming 65535 x 65535")
             << MakeBadFile([](const QDir& dir, const QString& name) {
                    return Write(dir.filePath(name), GifClaiming(65535, 65535));
+               });
+        // Found by fuzzing: a screen without height hid the size of the picture to come.
+        QTest::newRow("GIF of 65535 x 300 behind an empty screen")
+            << MakeBadFile([](const QDir& dir, const QString& name) {
+                   return Write(dir.filePath(name), GifClaiming(65535, 0, 1, 300));
                });
         QTest::newRow("over 32 MiB") << MakeBadFile([](const QDir& dir, const QString& name) {
             QFile file(dir.filePath(name));

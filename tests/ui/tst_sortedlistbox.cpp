@@ -44,6 +44,41 @@ private slots:
         QCOMPARE(Texts(list), expected);
     }
 
+    // Adding a whole list at once orders it as adding its texts one by one does, equal
+    // texts in the order given.
+    void addStringsMatchesAddStringInTurn_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("added");
+        const QStringList texts = {"banana",    "Kingston", "Apple",      "apple",     "Kingston",
+                                   "Abu Dhabi", "'Amman",   "Pyongyang ", "Pyongyang", "APPLE"};
+        QTest::newRow("empty list") << QStringList() << texts;
+        QTest::newRow("list with entries") << QStringList{"cherry", "Apple", "kingston"} << texts;
+        QTest::newRow("nothing added") << QStringList{"cherry"} << QStringList();
+        // Enough texts that equal ignoring case for a sort that is not stable to mix them.
+        QStringList variants;
+        for (int i = 0; i < 12; ++i)
+            variants += QStringList{"gb", "z", "GB", "Gb", "gB"};
+        QTest::newRow("many equal texts") << QStringList() << variants;
+    }
+    void addStringsMatchesAddStringInTurn() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, added);
+        SortedListBox inTurn;
+        SortedListBox atOnce;
+        std::vector<std::string> texts;
+        for (const QString& text : before) {
+            inTurn.AddString(text.toStdString());
+            atOnce.AddString(text.toStdString());
+        }
+        for (const QString& text : added) {
+            inTurn.AddString(text.toStdString());
+            texts.push_back(text.toStdString());
+        }
+        atOnce.AddStrings(texts);
+        QCOMPARE(Texts(atOnce), Texts(inTurn));
+        QCOMPARE(atOnce.GetCount(), before.size() + added.size());
+    }
+
     void prefixSearchStartsAfterIndexAndWraps_data() {
         QTest::addColumn<int>("startAfter");
         QTest::addColumn<QString>("prefix");

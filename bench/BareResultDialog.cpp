@@ -1,0 +1,64 @@
+#include "BareResultDialog.h"
+
+#include "CResult.h"
+#include "ControlIds.h"
+#include "Dialog.h"
+#include "DialogUnits.h"
+#include "Resources.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include <algorithm>
+
+namespace {
+
+QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {
+    const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
+    switch (control.kind) {
+    case ui::ControlKind::PushButton:
+    case ui::ControlKind::DefaultPushButton:
+        return new QPushButton(text, parent);
+    case ui::ControlKind::TimePicker:
+        return new QTimeEdit(QTime::currentTime(), parent);
+    default: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(control.styles & ui::style::WordWrap);
+        if (control.styles & ui::style::SunkenEdge)
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        else if (control.styles & ui::style::Border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (control.kind == ui::ControlKind::Picture)
+            label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    }
+}
+
+QPixmap Decode(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return QPixmap::fromImage(QImage(QString::fromStdString(path)));
+}
+
+} // namespace
+
+BareResultDialog::BareResultDialog(const CountryRecord& record) {
+    const ui::DialogTemplate& tpl = res::ResultDialog;
+    setWindowTitle(QString::fromStdString(record.Name));
+    setFont(ui::Dialog::DialogFont());
+    setFixedSize(ui::DialogUnitsToPixels(0, 0, tpl.cx, tpl.cy).size());
+    for (const ui::ControlTemplate& control : tpl.controls) {
+        QWidget* widget = MakeControl(control, this);
+        widget->setGeometry(ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setHidden(control.styles & ui::style::Hidden);
+        if (control.id != ui::kNoId)
+            widget->setObjectName(QString::number(control.id));
+    }
+    const auto label = [this](int id) { return findChild<QLabel*>(QString::number(id)); };
+    for (const CResult::FactRow& row : CResult::FactRows)
+        label(row.ValueBoxId)->setText(QString::fromStdString(record.*row.Field));
+    label(res::result::FlagPictureId)->setPixmap(Decode(record.FlagFile));
+    label(res::result::MapPictureId)->setPixmap(Decode(record.MapFile));
+}

@@ -1,0 +1,50 @@
+// The in-process figures: every path a user waits on beside the bare operation under it.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "CountryTable.h"
+#include "Figures.h"
+#include "MainWindow.h"
+#include "RatioReporter.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+#ifndef NDEBUG
+    std::fprintf(stderr,
+                 "mundora_bench: not a Release build; its figures mean little (bench/run)\n");
+#endif
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The pictures' stored paths are relative to the folder that holds frc and mrc.
+    if (!QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR)))
+        qFatal("No assets folder");
+    FillCountryTable();
+
+    // Repetitions interleaved with the other benchmarks, so that a burst of load on a
+    // shared machine hits ours and its baseline alike; the command line may override.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char minTime[] = "--benchmark_min_time=0.1";
+    args.insert(args.begin() + 1, {repetitions, interleaving, minTime});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    AddListFigures();
+    AddDataFigures();
+    AddPictureFigures();
+    AddResultWindowFigures();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    CloseMainWindow();
+    return 0;
+}

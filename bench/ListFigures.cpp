@@ -1,0 +1,146 @@
+// The list paths a user waits on: a keystroke of the incremental search, a mode switch
+// and a region step, each beside the same work done on plain Qt widgets.
+
+#include "ControlIds.h"
+#include "EditBox.h"
+#include "Figures.h"
+#include "ListTexts.h"
+#include "MainWindow.h"
+#include "Regions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace res::browser;
+
+namespace {
+
+// What a user types, key by key, into the search box.
+constexpr std::array<const char*, 9> TypedTexts = {"F",   "Fr", "Fra", "G",  "Ge",
+                                                   "Ger", "Z",  "Zi",  "Zim"};
+
+QStringList ToQStrings(const auto& texts) {
+    QStringList strings;
+    for (const auto& text : texts)
+        strings << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return strings;
+}
+
+// A prompt, an edit box, a plain list and a check box, shown.
+struct BareListWindow {
+    QWidget window;
+    QLabel* prompt = new QLabel(&window);
+    QLineEdit* edit = new QLineEdit(&window);
+    QListWidget* list = new QListWidget(&window);
+    QCheckBox* box = new QCheckBox(QStringLiteral("Africa"), &window);
+
+    explicit BareListWindow(const QStringList& texts) {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* widget : std::initializer_list<QWidget*>{prompt, edit, list, box})
+            layout->addWidget(widget);
+        window.resize(314, 480);
+        list->setUniformItemSizes(true); // as the list box has it
+        list->addItems(texts);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("The bare list window did not come up");
+    }
+};
+
+void KeystrokeMundora(benchmark::State& state) {
+    CBrowserDlg& window = MainWindow();
+    ClickCountryMode(window);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        window.SearchEdit->setText(QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]));
+        window.OnSearchChange();
+    }
+}
+
+void KeystrokeBaseline(benchmark::State& state) {
+    BareListWindow bare(ToQStrings(FullListTexts(SearchMode::Country)));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QString typed = QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]);
+        bare.edit->setText(typed);
+        const QList<QListWidgetItem*> found = bare.list->findItems(typed, Qt::MatchStartsWith);
+        if (found.isEmpty()) {
+            bare.list->clearSelection();
+        } else {
+            bare.list->setCurrentItem(found.first());
+            bare.list->scrollToItem(found.first());
+        }
+    }
+}
+
+void ModeSwitchMundora(benchmark::State& state) {
+    CBrowserDlg& window = MainWindow();
+    window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
+    for (auto _ : state)
+        window.OnCapitalMode();
+    ClickCountryMode(window);
+}
+
+void ModeSwitchBaseline(benchmark::State& state) {
+    const QStringList capitals = ToQStrings(FullListTexts(SearchMode::Capital));
+    BareListWindow bare(capitals);
+    for (auto _ : state) {
+        bare.prompt->setText(QStringLiteral("Select Capital:"));
+        bare.list->clear();
+        for (const QString& capital : capitals)
+            bare.list->addItem(capital);
+        delete bare.list->takeItem(0);
+        bare.list->setCurrentRow(0);
+        bare.edit->setText(bare.list->currentItem()->text());
+        bare.edit->setFocus();
+        bare.edit->selectAll();
+    }
+}
+
+void RegionStepMundora(benchmark::State& state) {
+    CBrowserDlg& window = MainWindow();
+    EnterSortMode(window);
+    for (auto _ : state) {
+        for (const bool checked : {false, true}) {
+            window.CheckDlgButton(AfricaCheckId, checked);
+            window.SendCommand(AfricaCheckId);
+        }
+    }
+    window.CheckDlgButton(AllCheckId, true);
+    window.SendCommand(AllCheckId);
+}
+
+void RegionStepBaseline(benchmark::State& state) {
+    BareListWindow bare(ToQStrings(FullListTexts(SearchMode::Country)));
+    const QStringList africa =
+        ToQStrings(RegionTexts(*FindRegion(AfricaCheckId), SearchMode::Country));
+    for (auto _ : state) {
+        bare.box->setChecked(false);
+        for (const QString& text : africa) {
+            const QList<QListWidgetItem*> found = bare.list->findItems(text, Qt::MatchFixedString);
+            if (!found.isEmpty())
+                delete bare.list->takeItem(bare.list->row(found.first()));
+        }
+        bare.box->setChecked(true);
+        for (const QString& text : africa)
+            bare.list->addItem(text);
+    }
+}
+
+} // namespace
+
+void AddListFigures() {
+    AddFigure({"keystroke", "QLineEdit::setText, QListWidget::findItems, select", 1, 2},
+              KeystrokeMundora, KeystrokeBaseline);
+    AddFigure({"mode switch (Capital)", "QListWidget clear, addItem x228, select first", 1, 2},
+              ModeSwitchMundora, ModeSwitchBaseline);
+    AddFigure(
+        {"region step (Africa off+on)", "QListWidget findItems+takeItem x60, addItem x60", 1, 2},
+        RegionStepMundora, RegionStepBaseline);
+}

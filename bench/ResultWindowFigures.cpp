@@ -1,0 +1,41 @@
+// Enter on an entry until its result window shows its pictures, then closing it.
+
+#include "BareResultDialog.h"
+#include "CountryTable.h"
+#include "Figures.h"
+#include "MainWindow.h"
+#include "MatchKeys.h"
+#include "ResultWindowDriver.h"
+#include "SortedListBox.h"
+
+namespace {
+
+void OpenCloseMundora(benchmark::State& state) {
+    CBrowserDlg& window = MainWindow();
+    ClickCountryMode(window);
+    window.CountryList->SetCurSel(window.CountryList->FindStringExact(-1, "France"));
+    for (auto _ : state) {
+        if (!OpenAndCloseSelected(window)) {
+            state.SkipWithError("the map did not show");
+            break;
+        }
+    }
+}
+
+void OpenCloseBaseline(benchmark::State& state) {
+    const CountryRecord& france =
+        CountryTable[static_cast<std::size_t>(*FindCountryIndex("France"))];
+    for (auto _ : state) {
+        BareResultDialog dialog(france);
+        const CloseWhenMapShown closer;
+        dialog.exec();
+    }
+}
+
+} // namespace
+
+void AddResultWindowFigures() {
+    AddFigure(
+        {"result window open+close", "bare QDialog, same controls, two QImage decodes", 30, 1.5},
+        OpenCloseMundora, OpenCloseBaseline);
+}

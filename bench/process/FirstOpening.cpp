@@ -1,0 +1,49 @@
+// The first opening of a result window in a fresh process. Shows the main window and
+// selects "France"; then, from the moment of Enter, either lets the main window open
+// the entry ("mundora") or opens the bare window with the same controls for the same
+// row ("bare"). Prints the milliseconds until the map's first paint.
+
+#include "BareResultDialog.h"
+#include "CountryTable.h"
+#include "MatchKeys.h"
+#include "ResultWindowDriver.h"
+#include "SortedListBox.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    const QString which = app.arguments().value(1);
+    if (which != QLatin1String("mundora") && which != QLatin1String("bare")) {
+        std::fprintf(stderr, "usage: mundora_first_opening mundora|bare\n");
+        return 2;
+    }
+    CBrowserDlg browser;
+    browser.Create();
+    browser.show();
+    if (!QTest::qWaitForWindowExposed(&browser) ||
+        !QTest::qWaitFor([&] { return !browser.IsTimerRunning(CBrowserDlg::FocusTimer); }))
+        return 1;
+    browser.CountryList->SetCurSel(browser.CountryList->FindStringExact(-1, "France"));
+
+    QElapsedTimer clock;
+    qint64 shownAt = -1;
+    const auto shown = [&] { shownAt = clock.nsecsElapsed(); };
+    clock.start();
+    if (which == QLatin1String("bare")) {
+        BareResultDialog dialog(
+            CountryTable[static_cast<std::size_t>(*FindCountryIndex("France"))]);
+        const CloseWhenMapShown closer(shown);
+        dialog.exec();
+    } else {
+        OpenAndCloseSelected(browser, shown);
+    }
+    if (shownAt < 0)
+        return 1;
+    std::printf("%.3f\n", static_cast<double>(shownAt) / 1e6);
+    return 0;
+}

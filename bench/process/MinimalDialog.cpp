@@ -1,0 +1,31 @@
+// The least Qt Widgets program that shows what Mundora's main window shows at start:
+// an edit box over a list of the same 273 texts, the first selected. The yardstick of
+// Mundora's start-up.
+
+#include "CountryTable.h"
+#include "ListTexts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    auto* list = new QListWidget(&dialog);
+    layout->addWidget(edit);
+    layout->addWidget(list);
+    FillCountryTable();
+    for (const std::string& text : FullListTexts(SearchMode::Country))
+        list->addItem(QString::fromStdString(text));
+    list->sortItems();
+    list->setCurrentRow(0);
+    edit->setText(list->currentItem()->text());
+    dialog.resize(314, 480);
+    dialog.show();
+    return app.exec();
+}

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Whole-process figures, each beside its yardstick from the same build:
+
+- start-up: from the start of the process to the first painted main window, and the
+  resident memory at that moment, for Mundora and for a minimal Qt Widgets dialog
+  with the same 273 texts;
+- first opening: in a fresh process, from Enter to the first paint of the result
+  window's map, for Mundora and for a bare dialog with the same controls and the
+  same two decodes.
+
+The programs run alternately, each run a fresh process; the figures are medians.
+Windows go to Qt's offscreen platform, or with --platform xcb to an Xvfb server of
+their own (a real X server, which adds its own latency to every program alike).
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parent.parent
+ASSETS = SOURCE / "assets"
+RUN_LIMIT_S = 60
+
+
+class Display:
+    """An Xvfb server on a free display number, or the offscreen platform."""
+
+    def __init__(self, platform):
+        self.platform = platform
+        self.server = None
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        if platform == "offscreen":
+            self.env["QT_QPA_PLATFORM"] = "offscreen"
+            return
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.runtime = tempfile.TemporaryDirectory(prefix="mundora-bench-")
+        ready_read, ready_write = os.pipe()
+        # -displayfd: Xvfb picks a free number and writes it once it takes connections.
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ready_write), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=[ready_write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(ready_write)
+        with os.fdopen(ready_read) as ready:
+            number = ready.readline().strip()
+        if not number:
+            self.close()
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+        self.env["XDG_RUNTIME_DIR"] = self.runtime.name
+
+    def close(self):
+        if self.server:
+            self.server.terminate()
+            self.server.wait(timeout=10)
+            self.server = None
+
+
+def run(command, env):
+    """Runs command in the assets folder; its standard output and error."""
+    done = subprocess.run(command, cwd=ASSETS, env=env, capture_output=True, text=True,
+                          timeout=RUN_LIMIT_S)
+    if done.returncode != 0:
+        raise RuntimeError(f"{command[0]} exited with {done.returncode}: {done.stderr.strip()}")
+    return done.stdout, done.stderr
+
+
+def start_up(program, probe, env):
+    """Milliseconds from the start to the first paint, and the resident MiB then."""
+    probed = dict(env, LD_PRELOAD=str(probe))
+    started = time.monotonic_ns()
+    _, err = run([str(program)], probed)
+    for line in err.splitlines():
+        if line.startswith("first-paint "):
+            _, painted, rss_kib = line.split()
+            return (int(painted) - started) / 1e6, int(rss_kib) / 1024
+    raise RuntimeError(f"{program.name} painted no window: {err.strip()}")
+
+
+def first_opening(program, which, env):
+    out, _ = run([str(program), which], env)
+    return float(out.strip())
+
+
+def alternate(runs, measures):
+    """Runs every measure once per round, in turns, and once more beforehand to warm the
+    disk cache; the results per measure."""
+    for measure in measures.values():
+        measure()
+    results = {name: [] for name in measures}
+    names = list(measures)
+    for round_number in range(runs):
+        order = names if round_number % 2 == 0 else names[::-1]
+        for name in order:
+            results[name].append(measures[name]())
+    return results
+
+
+def report_row(figure, ours, baseline, unit, target):
+    ratio = ours / baseline
+    print(f"{figure:<34} {ours:9.1f} {unit:<3} {baseline:9.1f} {unit:<3} {ratio:6.2f}  {target}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", type=Path, help="the Release build tree")
+    parser.add_argument("--runs", type=int, default=15, help="rounds of alternate runs")
+    parser.add_argument("--platform", choices=["offscreen", "xcb"], default="offscreen")
+    args = parser.parse_args()
+
+    build = args.build.resolve()
+    mundora = build / "src/app/mundora"
+    minimal = build / "bench/process/mundora_minimal_dialog"
+    probe = build / "bench/process/libmundora_first_paint_probe.so"
+    opening = build / "bench/process/mundora_first_opening"
+    for needed in (mundora, minimal, probe, opening):
+        if not needed.exists():
+            sys.exit(f"{needed} is missing: cmake --build {args.build} --target bench")
+
+    if args.platform == "xcb" and not shutil.which("Xvfb"):
+        sys.exit("--platform xcb needs Xvfb (Debian package xvfb)")
+    load_before = os.getloadavg()[0]
+    display = Display(args.platform)
+    try:
+        starts = alternate(args.runs, {
+            "mundora": lambda: start_up(mundora, probe, display.env),
+            "minimal": lambda: start_up(minimal, probe, display.env),
+        })
+        openings = alternate(args.runs, {
+            "mundora": lambda: first_opening(opening, "mundora", display.env),
+            "bare": lambda: first_opening(opening, "bare", display.env),
+        })
+    finally:
+        display.close()
+
+    def median(results, name, index=None):
+        values = results[name] if index is None else [r[index] for r in results[name]]
+        return statistics.median(values)
+
+    print(f"Whole-process figures: medians of {args.runs} alternate runs on {args.platform}; "
+          f"load average before: {load_before:.2f}")
+    print(f"{'figure':<34} {'mundora':>13} {'baseline':>13} {'ratio':>6}  target")
+    report_row("start-up to first paint", median(starts, "mundora", 0),
+               median(starts, "minimal", 0), "ms", "<= 1.15x (minimal dialog)")
+    report_row("resident memory at first paint", median(starts, "mundora", 1),
+               median(starts, "minimal", 1), "MiB", "<= 1.2x (minimal dialog)")
+    report_row("first result window, Enter to map", median(openings, "mundora"),
+               median(openings, "bare"), "ms", "< 30 ms, <= 1.5x (bare dialog)")
+
+
+if __name__ == "__main__":
+    main()

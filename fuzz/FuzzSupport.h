@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+// Makes the fuzzer's Qt application, once, on the offscreen platform. Statics made
+// after it end before it, and it ends before the Qt globals that it made. Qt's warnings
+// about the broken inputs would drown the fuzzer's own output; a fatal message still
+// aborts.
+template <class Application> void StartApplication() {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static int argc = 1;
+    static char name[] = "fuzzer";
+    static char* argv[] = {name, nullptr};
+    static Application application(argc, argv);
+}
+
+// A broken promise of the code under test: a crash the fuzzer reports with its input.
+#define FUZZ_EXPECT(condition)                                                                     \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: expected %s\n", __FILE__, __LINE__, #condition);          \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)

@@ -1,0 +1,73 @@
+// The list box's searches and FindCountryIndex on arbitrary text, over the full Country
+// list. The first byte of an input picks the index a search starts after; the rest is
+// the text. Whatever a search finds must answer the text, and inserting and deleting
+// the text must leave the list as it was.
+
+#include "CountryTable.h"
+#include "FuzzSupport.h"
+#include "ListTexts.h"
+#include "MatchKeys.h"
+#include "SortedListBox.h"
+#include "TextCompare.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+ui::SortedListBox* List = nullptr;
+
+void CheckSorted(const ui::SortedListBox& list, int around) {
+    for (int i = std::max(around - 1, 1); i <= std::min(around + 1, list.GetCount() - 1); ++i)
+        FUZZ_EXPECT(ui::CompareIgnoringCase(list.GetText(i - 1), list.GetText(i)) <= 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartApplication<QApplication>();
+    static ui::SortedListBox list;
+    List = &list;
+    FillCountryTable();
+    List->AddStrings(FullListTexts(SearchMode::Country));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    // -2 to 253: before, inside and past the list's 273 entries.
+    const int startAfter = int(data[0]) - 2;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    ui::SortedListBox& list = *List;
+    const int count = list.GetCount();
+
+    const int prefixed = list.FindString(startAfter, text);
+    FUZZ_EXPECT(prefixed >= -1 && prefixed < count);
+    if (prefixed >= 0)
+        FUZZ_EXPECT(ui::StartsWithIgnoringCase(list.GetText(prefixed), text));
+
+    const int exact = list.FindStringExact(startAfter, text);
+    FUZZ_EXPECT(exact >= -1 && exact < count);
+    if (exact >= 0)
+        FUZZ_EXPECT(ui::EqualsIgnoringCase(list.GetText(exact), text));
+
+    const int before = list.GetCurSel();
+    const int selected = list.SelectString(startAfter, text);
+    FUZZ_EXPECT(selected == prefixed);
+    FUZZ_EXPECT(list.GetCurSel() == (selected >= 0 ? selected : before));
+
+    const int added = list.AddString(text);
+    FUZZ_EXPECT(added >= 0 && added <= count && list.GetText(added) == text);
+    CheckSorted(list, added);
+    FUZZ_EXPECT(list.DeleteString(added) == count);
+
+    if (const std::optional<int> row = FindCountryIndex(text)) {
+        FUZZ_EXPECT(*row >= 0 && *row < kCountryRowCount);
+        FUZZ_EXPECT(!text.empty() && text != "NA");
+    }
+    return 0;
+}
