@@ -29,9 +29,9 @@ public:
         return Path(MUNDORA_INSTALL_DATADIR "/metainfo/" MUNDORA_APP_ID ".metainfo.xml");
     }
     QString Icon(const QString& size, const QString& extension) const {
-        return Path(QStringLiteral(MUNDORA_INSTALL_DATADIR "/icons/hicolor/%1/apps/" MUNDORA_APP_ID
-                                   ".%2")
-                        .arg(size, extension));
+        return Path(
+            QStringLiteral(MUNDORA_INSTALL_DATADIR "/icons/hicolor/%1/apps/" MUNDORA_APP_ID ".%2")
+                .arg(size, extension));
     }
 
     // Fails the running test unless the tree holds the launcher and the program, the

@@ -10,9 +10,9 @@ struct ToolRun {
     QString output; // standard output, then standard error
 
     // Runs program with args in environment, waiting up to ten minutes.
-    static ToolRun Of(const QString& program, const QStringList& args,
-                      const QProcessEnvironment& environment =
-                          QProcessEnvironment::systemEnvironment()) {
+    static ToolRun
+    Of(const QString& program, const QStringList& args,
+       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess tool;
         tool.setProcessEnvironment(environment);
         tool.start(program, args);
@@ -21,7 +21,8 @@ struct ToolRun {
         run.ok = ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
         run.output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
         if (!run.ok)
-            run.output.prepend(program + " " + args.join(' ') + (ended ? " failed:\n" : " hung:\n"));
+            run.output.prepend(program + " " + args.join(' ') +
+                               (ended ? " failed:\n" : " hung:\n"));
         return run;
     }
 };

@@ -25,12 +25,14 @@ class TestDebianPackage : public QObject {
 private slots:
     void initTestCase() {
         for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
-                     qPrintable(QString("%1 is needed (tools/install-deps.sh installs it)").arg(tool)));
+            QVERIFY2(
+                !QStandardPaths::findExecutable(tool).isEmpty(),
+                qPrintable(QString("%1 is needed (tools/install-deps.sh installs it)").arg(tool)));
         }
         QVERIFY(m_dir.isValid());
-        const ToolRun pack = ToolRun::Of(CPACK_COMMAND, {"--config", MUNDORA_BUILD_DIR "/CPackConfig.cmake",
-                                                         "-G", "DEB", "-B", m_dir.path()});
+        const ToolRun pack =
+            ToolRun::Of(CPACK_COMMAND, {"--config", MUNDORA_BUILD_DIR "/CPackConfig.cmake", "-G",
+                                        "DEB", "-B", m_dir.path()});
         QVERIFY2(pack.ok, qPrintable(pack.output));
         const QStringList packages = QDir(m_dir.path()).entryList({"mundora_*.deb"}, QDir::Files);
         QCOMPARE(packages.size(), 1);
@@ -42,12 +44,17 @@ private slots:
     void controlFieldsNameThePackageAndWhatItNeeds_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("wanted");
-        QTest::newRow("name") << "Package" << "mundora";
+        QTest::newRow("name") << "Package"
+                              << "mundora";
         QTest::newRow("version") << "Version" << MUNDORA_VERSION;
-        QTest::newRow("Qt widgets") << "Depends" << "libqt6widgets6";
-        QTest::newRow("Qt's X11 platform and GIF decoder") << "Depends" << "libqt6gui6";
-        QTest::newRow("the dialogs' font") << "Depends" << "fonts-dejavu-extra";
-        QTest::newRow("the version history's opener") << "Recommends" << "xdg-utils";
+        QTest::newRow("Qt widgets") << "Depends"
+                                    << "libqt6widgets6";
+        QTest::newRow("Qt's X11 platform and GIF decoder") << "Depends"
+                                                           << "libqt6gui6";
+        QTest::newRow("the dialogs' font") << "Depends"
+                                           << "fonts-dejavu-extra";
+        QTest::newRow("the version history's opener") << "Recommends"
+                                                      << "xdg-utils";
     }
     void controlFieldsNameThePackageAndWhatItNeeds() {
         QFETCH(QString, field);

@@ -13,6 +13,7 @@
 #include "app/XServer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QStandardPaths>
 #include <QTest>
@@ -48,7 +49,8 @@ QHash<QString, QString> DesktopEntryKeys(const QString& path) {
         if (line.startsWith('['))
             inMainGroup = line == "[Desktop Entry]";
         else if (const qsizetype equals = line.indexOf('='); inMainGroup && equals > 0)
-            keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+            keys.insert(QString::fromUtf8(line.left(equals)),
+                        QString::fromUtf8(line.mid(equals + 1)));
     }
     return keys;
 }
@@ -73,6 +75,20 @@ QRect FlagArea() {
     return {};
 }
 
+// Whether image holds picture at offset, pixel for pixel. Pixels alone: the grab's PNG
+// carries a colour space that the GIF does not, and QImage's equality weighs it.
+bool HoldsAt(const QImage& image, const QPoint& offset, const QImage& picture) {
+    if (!image.rect().contains(QRect(offset, picture.size())))
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (image.pixel(offset + QPoint(x, y)) != picture.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Whether shot shows picture centred in area, give or take a pixel of rounding.
 bool ShowsCentred(const QImage& shot, const QRect& area, const QImage& picture) {
     if (shot.isNull() || picture.isNull())
@@ -83,7 +99,7 @@ bool ShowsCentred(const QImage& shot, const QRect& area, const QImage& picture) 
                                                    (area.height() - picture.height()) / 2);
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            if (seen.copy(QRect(centred + QPoint(dx, dy), picture.size())) == expected)
+            if (HoldsAt(seen, centred + QPoint(dx, dy), expected))
                 return true;
         }
     }
@@ -97,8 +113,9 @@ class TestInstall : public QObject {
 private slots:
     void initTestCase() {
         for (const char* tool : {"desktop-file-validate", "appstreamcli", "import"}) {
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
-                     qPrintable(QString("%1 is needed (tools/install-deps.sh installs it)").arg(tool)));
+            QVERIFY2(
+                !QStandardPaths::findExecutable(tool).isEmpty(),
+                qPrintable(QString("%1 is needed (tools/install-deps.sh installs it)").arg(tool)));
         }
         QVERIFY(m_dir.isValid());
         const ToolRun install = Install(Prefix());
@@ -184,7 +201,13 @@ private slots:
         const QString result = m_x.WindowOf(copy->processId(), "France")->id;
         const QImage flag(tree.DataDir() + "/frc/fr-lgflag.gif");
         QVERIFY(!flag.isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(ShowsCentred(m_x.Grab(result), FlagArea(), flag), Patience);
+        // A grab takes a while, so the wait counts time rather than tries.
+        const QDeadlineTimer deadline(Patience);
+        bool shown = false;
+        while (!(shown = ShowsCentred(m_x.Grab(result), FlagArea(), flag)) &&
+               !deadline.hasExpired())
+            QTest::qWait(500);
+        QVERIFY(shown);
     }
 
 private:
