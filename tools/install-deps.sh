@@ -9,4 +9,5 @@ $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-reco
     qt6-base-dev \
     clang libclang-rt-14-dev libbenchmark-dev \
     fonts-dejavu-core fonts-dejavu-extra fontconfig \
-    xvfb xdotool
+    xvfb xdotool imagemagick \
+    dpkg-dev file desktop-file-utils appstream

@@ -42,6 +42,8 @@ long CBrowserApp::ReadSetting(const char* name, std::string& out) {
 bool CBrowserApp::InitInstance() {
     // The warning has no owner window to take the program's icon from.
     QApplication::setWindowIcon(res::LoadAppIcon());
+    // Lets the desktop show the windows under the program's menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
     // Another copy is showing the warning at this very moment.
     if (WarningEvent.Create(WarningEventName) == Result::AlreadyExists)

@@ -1,14 +1,9 @@
 # Plays the installer's part once the final prefix is known: the program's defaults
 # name the folder that holds its version history. The install code sets beforehand:
-# MUNDORA_DOCDIR, MUNDORA_DEFAULTS_DIR (both may be relative to the prefix) and
+# MUNDORA_DOCDIR, MUNDORA_DATA_DIR (both may be relative to the prefix) and
 # MUNDORA_DEFAULTS_TEMPLATE.
-cmake_path(ABSOLUTE_PATH MUNDORA_DOCDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
-           OUTPUT_VARIABLE MUNDORA_INSTALLED_DIR)
-cmake_path(ABSOLUTE_PATH MUNDORA_DEFAULTS_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
-           OUTPUT_VARIABLE defaults_dir)
+include("${CMAKE_CURRENT_LIST_DIR}/InstalledPaths.cmake")
+mundora_installed_path("${MUNDORA_DOCDIR}" MUNDORA_INSTALLED_DIR)
+mundora_installed_path("${MUNDORA_DATA_DIR}" data_dir)
 set(MUNDORA_DEFAULTS_WRITER "its installer")
-# Written in place rather than staged, so that installing leaves the build tree alone.
-set(defaults_file "${defaults_dir}/Mundora.conf")
-message(STATUS "Installing: $ENV{DESTDIR}${defaults_file}")
-configure_file("${MUNDORA_DEFAULTS_TEMPLATE}" "$ENV{DESTDIR}${defaults_file}" @ONLY)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${defaults_file}")
+mundora_install_configured("${MUNDORA_DEFAULTS_TEMPLATE}" "${data_dir}/Mundora.conf")

@@ -30,13 +30,11 @@ std::string HomeFolder() {
     return {};
 }
 
-std::string ProgramFolder() {
+// The running program's own file; empty when it cannot be told.
+std::string ProgramFile() {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return {};
-    const std::string_view program(path, static_cast<std::size_t>(length));
-    return std::string(program.substr(0, program.find_last_of('/')));
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
 } // namespace
@@ -52,9 +50,12 @@ SettingsLocations CurrentUserSettingsLocations() {
     if (!configHome.empty())
         locations.userFile = configHome + std::string(FileBelowConfig);
 
-    if (const std::string program = ProgramFolder(); !program.empty())
-        locations.defaultFiles.push_back(program + "/" MUNDORA_DEFAULTS_FROM_PROGRAM
-                                                   "/Mundora.conf");
+    if (const std::string program = ProgramFile(); !program.empty()) {
+        const std::size_t slash = program.find_last_of('/');
+        locations.defaultFiles.push_back(program.substr(0, slash) +
+                                         "/" MUNDORA_DATADIR_FROM_PROGRAM "/" +
+                                         program.substr(slash + 1) + "/Mundora.conf");
+    }
 
     std::string configDirs = Environment("XDG_CONFIG_DIRS");
     if (configDirs.empty())

@@ -15,9 +15,11 @@ public:
         : m_environment(std::move(environment)) {}
     ~ProgramCopies() { KillAll(); }
 
-    QProcess* Start(const QString& program) {
+    // Starts program in workingDirectory, or in the test's own when that is empty.
+    QProcess* Start(const QString& program, const QString& workingDirectory = {}) {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(m_environment);
+        copy->setWorkingDirectory(workingDirectory);
         copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         copy->start(program, {});

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -84,15 +85,16 @@ public:
 
     // Runs xdotool with args; its output, or nothing when it failed.
     std::optional<QString> Xdotool(const QStringList& args) const {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        AddTo(environment);
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", args);
-        if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
-            tool.exitCode() != 0)
+        const std::optional<QByteArray> output = RunClient("xdotool", args);
+        if (!output)
             return std::nullopt;
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return QString::fromUtf8(*output).trimmed();
+    }
+
+    // What window shows now, taken by ImageMagick's import; a null image when that fails.
+    QImage Grab(const QString& window) const {
+        const std::optional<QByteArray> png = RunClient("import", {"-window", window, "png:-"});
+        return png ? QImage::fromData(*png, "PNG") : QImage();
     }
 
     // Every window that shows on the screen now.
@@ -110,6 +112,15 @@ public:
         return windows;
     }
 
+    // The visible window of the process pid with that title, if it shows one.
+    std::optional<Window> WindowOf(qint64 pid, const QString& title) const {
+        for (const Window& window : VisibleWindows()) {
+            if (window.pid == pid && window.title == title)
+                return window;
+        }
+        return std::nullopt;
+    }
+
     // Gives window the keyboard focus and presses keys there, one after the other.
     bool Type(const QString& window, const QStringList& keys) const {
         QStringList args{"windowfocus", "--sync", window};
@@ -125,6 +136,19 @@ public:
     }
 
 private:
+    // Runs a client of this server; its output, or nothing when it failed.
+    std::optional<QByteArray> RunClient(const QString& program, const QStringList& args) const {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        AddTo(environment);
+        tool.setProcessEnvironment(environment);
+        tool.start(program, args);
+        if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
+            tool.exitCode() != 0)
+            return std::nullopt;
+        return tool.readAllStandardOutput();
+    }
+
     // One entry that fits every display of this machine: family "wild", no address,
     // no display number.
     bool WriteCookie() {

@@ -62,10 +62,10 @@ private slots:
             << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << "" << ui::regerror::StoreCorrupt;
         QTest::newRow("truncated store")
             << QByteArray("[Software\\Pellvane\\Mun") << none << "" << ui::regerror::StoreCorrupt;
-        QTest::newRow("installer's default") << none << value("/usr/share/doc/Mundora")
-                                             << "/usr/share/doc/Mundora" << ui::regerror::Success;
+        QTest::newRow("installer's default") << none << value("/usr/share/doc/mundora")
+                                             << "/usr/share/doc/mundora" << ui::regerror::Success;
         QTest::newRow("user's own over the default")
-            << value("/home/me/mundora") << value("/usr/share/doc/Mundora") << "/home/me/mundora"
+            << value("/home/me/mundora") << value("/usr/share/doc/mundora") << "/home/me/mundora"
             << ui::regerror::Success;
     }
     void constructionReadsInstallDir() {

@@ -6,6 +6,7 @@
 #include "MarkerProbe.h"
 #include "PrivateNamespaces.h"
 #include "ProgramCopies.h"
+#include "ProgramEnvironment.h"
 #include "Resources.h"
 #include "XServer.h"
 
@@ -55,23 +56,11 @@ private slots:
         // Each test starts from a user without settings.
         QVERIFY(m_home.isValid());
         QDir(m_home.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(m_home.filePath("runtime")));
-        QFile::setPermissions(m_home.filePath("runtime"), QFileDevice::ReadOwner |
-                                                              QFileDevice::WriteOwner |
-                                                              QFileDevice::ExeOwner);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        m_x.AddTo(environment);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-        environment.insert("XDG_CONFIG_DIRS", m_home.filePath("system"));
-        environment.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
-        // The desktop's file opener, replaced by one that notes what it was asked.
-        environment.insert("PATH", m_home.filePath("bin") + ":" + environment.value("PATH"));
-        environment.insert("OPENED_LOG", m_home.filePath("opened"));
-        const QString leakOptions = environment.value("LSAN_OPTIONS");
-        environment.insert("LSAN_OPTIONS", (leakOptions.isEmpty() ? "" : leakOptions + ":") +
-                                               "suppressions=" MUNDORA_LSAN_SUPPRESSIONS);
-        m_copies = std::make_unique<ProgramCopies>(environment);
+        std::optional<QProcessEnvironment> environment = ProgramEnvironment(m_x, m_home.path());
+        QVERIFY(environment);
+        // Where the file opener of WriteFileOpener notes what it was asked.
+        environment->insert("OPENED_LOG", m_home.filePath("opened"));
+        m_copies = std::make_unique<ProgramCopies>(*environment);
     }
 
     void cleanup() {
@@ -210,11 +199,7 @@ private slots:
 private:
     // The visible window of copy with that title, if it shows one.
     std::optional<XServer::Window> WindowOf(const QProcess* copy, const QString& title) const {
-        for (const XServer::Window& window : m_x.VisibleWindows()) {
-            if (window.pid == copy->processId() && window.title == title)
-                return window;
-        }
-        return std::nullopt;
+        return m_x.WindowOf(copy->processId(), title);
     }
 
     static QByteArray ReadAll(const QString& path) {

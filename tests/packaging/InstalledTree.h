@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+// What an installed Mundora holds. The tree lies in root and was installed for prefix:
+// root is the prefix itself after `cmake --install --prefix`, or a staging folder that
+// holds prefix below it (DESTDIR, an unpacked package). The folders below the prefix
+// are those the build chose (MUNDORA_INSTALL_*, MUNDORA_PROGRAM_DIR, MUNDORA_DATA_DIR).
+class InstalledTree {
+public:
+    InstalledTree(const QString& root, const QString& prefix)
+        : m_base(root == prefix ? root : root + prefix) {}
+
+    QString Path(const QString& belowPrefix) const { return m_base + "/" + belowPrefix; }
+
+    QString Launcher() const { return Path(MUNDORA_INSTALL_BINDIR "/mundora"); }
+    QString Program() const { return Path(MUNDORA_PROGRAM_DIR "/mundora"); }
+    QString DataDir() const { return Path(MUNDORA_DATA_DIR); }
+    QString DocDir() const { return Path(MUNDORA_INSTALL_DOCDIR); }
+    QString DesktopEntry() const {
+        return Path(MUNDORA_INSTALL_DATADIR "/applications/" MUNDORA_APP_ID ".desktop");
+    }
+    QString Metainfo() const {
+        return Path(MUNDORA_INSTALL_DATADIR "/metainfo/" MUNDORA_APP_ID ".metainfo.xml");
+    }
+    QString Icon(const QString& size, const QString& extension) const {
+        return Path(
+            QStringLiteral(MUNDORA_INSTALL_DATADIR "/icons/hicolor/%1/apps/" MUNDORA_APP_ID ".%2")
+                .arg(size, extension));
+    }
+
+    // Fails the running test unless the tree holds the launcher and the program, the
+    // pictures and default settings beside each other, the version history and the
+    // licences, the desktop entry, metainfo and icons.
+    void Check() const {
+        for (const QString& program : {Launcher(), Program()}) {
+            QVERIFY2(QFileInfo(program).isFile() && QFileInfo(program).isExecutable(),
+                     qPrintable(program));
+        }
+        for (const QString picturesDir : {"frc", "mrc"})
+            CheckSameFiles(SourcePath("assets/" + picturesDir), DataDir() + "/" + picturesDir);
+        QVERIFY(QFile::exists(DataDir() + "/Mundora.conf"));
+        QCOMPARE(Read(DocDir() + "/ChangeLog.txt"), Read(SourcePath("ChangeLog.txt")));
+        QCOMPARE(Read(DocDir() + "/NOTICE"), Read(SourcePath("NOTICE")));
+        QCOMPARE(Read(DocDir() + "/NOTICE.pictures"), Read(SourcePath("assets/NOTICE")));
+        QVERIFY(QFile::exists(DesktopEntry()));
+        QVERIFY(QFile::exists(Metainfo()));
+        QCOMPARE(Read(Icon("scalable", "svg")), Read(SourcePath("res/icons/mundora.svg")));
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString icon = Icon(QStringLiteral("%1x%1").arg(size), "png");
+            QCOMPARE(QImage(icon).size(), QSize(size, size));
+        }
+    }
+
+    // Fails the running test if a file of the tree, pictures aside, names text: a staged
+    // install must name the paths of its prefix, not those of the staging folder.
+    void CheckNoFileNames(const QString& text) const {
+        QDirIterator files(m_base, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (!file.endsWith(".gif") && !file.endsWith(".png"))
+                QVERIFY2(!Read(file).contains(QFile::encodeName(text)), qPrintable(file));
+        }
+    }
+
+    static QString SourcePath(const QString& belowSource) {
+        return QStringLiteral(MUNDORA_SOURCE_DIR "/") + belowSource;
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QString ReadText(const QString& path) { return QString::fromUtf8(Read(path)); }
+
+private:
+    static void CheckSameFiles(const QString& expectedDir, const QString& installedDir) {
+        const QStringList expected = QDir(expectedDir).entryList(QDir::Files, QDir::Name);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QDir(installedDir).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString& name : expected) {
+            QVERIFY2(Read(installedDir + "/" + name) == Read(expectedDir + "/" + name),
+                     qPrintable(name));
+        }
+    }
+
+    QString m_base;
+};

@@ -1,0 +1,229 @@
+// Mundora installed by `cmake --install`: what the tree holds, what the desktop reads
+// from it, and the installed program started as the menu or a terminal starts it.
+#include "CBrowserApp.h"
+#include "ControlIds.h"
+#include "DialogUnits.h"
+#include "InstalledTree.h"
+#include "Resources.h"
+#include "ToolRun.h"
+#include "app/MarkerProbe.h"
+#include "app/PrivateNamespaces.h"
+#include "app/ProgramCopies.h"
+#include "app/ProgramEnvironment.h"
+#include "app/XServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+bool g_isolated = false;
+
+// Starting the program under the sanitizers on a busy machine takes a while.
+constexpr int Patience = 60000;
+constexpr const char* FunctionTimeoutMs = "1000000";
+
+const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+
+// Installs the build into prefix, staged below destDir when one is given.
+ToolRun Install(const QString& prefix, const QString& destDir = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!destDir.isEmpty())
+        environment.insert("DESTDIR", destDir);
+    return ToolRun::Of(CMAKE_COMMAND, {"--install", MUNDORA_BUILD_DIR, "--prefix", prefix},
+                       environment);
+}
+
+// The keys of a desktop entry's main group.
+QHash<QString, QString> DesktopEntryKeys(const QString& path) {
+    QHash<QString, QString> keys;
+    bool inMainGroup = false;
+    for (const QByteArray& line : InstalledTree::Read(path).split('\n')) {
+        if (line.startsWith('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (const qsizetype equals = line.indexOf('='); inMainGroup && equals > 0)
+            keys.insert(QString::fromUtf8(line.left(equals)),
+                        QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return keys;
+}
+
+// The texts of the metainfo's elements with that name, in their order.
+QStringList MetainfoTexts(const QString& path, const QString& element) {
+    QStringList texts;
+    QXmlStreamReader xml(InstalledTree::Read(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// Where the flag picture lies in the result window, in its window's pixels.
+QRect FlagArea() {
+    for (const ui::ControlTemplate& control : res::ResultDialog.controls) {
+        if (control.id == res::result::FlagPictureId)
+            return ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+    }
+    return {};
+}
+
+// Whether image holds picture at offset, pixel for pixel. Pixels alone: the grab's PNG
+// carries a colour space that the GIF does not, and QImage's equality weighs it.
+bool HoldsAt(const QImage& image, const QPoint& offset, const QImage& picture) {
+    if (!image.rect().contains(QRect(offset, picture.size())))
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (image.pixel(offset + QPoint(x, y)) != picture.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether shot shows picture centred in area, give or take a pixel of rounding.
+bool ShowsCentred(const QImage& shot, const QRect& area, const QImage& picture) {
+    if (shot.isNull() || picture.isNull())
+        return false;
+    const QImage seen = shot.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+    const QPoint centred = area.topLeft() + QPoint((area.width() - picture.width()) / 2,
+                                                   (area.height() - picture.height()) / 2);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (HoldsAt(seen, centred + QPoint(dx, dy), expected))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        for (const char* tool : {"desktop-file-validate", "appstreamcli", "import"}) {
+            QVERIFY2(
+                !QStandardPaths::findExecutable(tool).isEmpty(),
+                qPrintable(QString("%1 is needed (tools/install-deps.sh installs it)").arg(tool)));
+        }
+        QVERIFY(m_dir.isValid());
+        const ToolRun install = Install(Prefix());
+        QVERIFY2(install.ok, qPrintable(install.output));
+        const QString error = m_x.Start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void installedTreeHoldsEverything() { InstalledTree(Prefix(), Prefix()).Check(); }
+
+    void desktopEntryAndMetainfoAreValidAndAgree() {
+        const InstalledTree tree(Prefix(), Prefix());
+        const ToolRun entryCheck = ToolRun::Of("desktop-file-validate", {tree.DesktopEntry()});
+        QVERIFY2(entryCheck.ok && entryCheck.output.isEmpty(), qPrintable(entryCheck.output));
+        const ToolRun metainfoCheck =
+            ToolRun::Of("appstreamcli", {"validate", "--no-net", tree.Metainfo()});
+        QVERIFY2(metainfoCheck.ok, qPrintable(metainfoCheck.output));
+
+        // The menu starts the launcher by name and shows the installed icon.
+        const QHash<QString, QString> entry = DesktopEntryKeys(tree.DesktopEntry());
+        QCOMPARE(entry.value("Exec"), QFileInfo(tree.Launcher()).fileName());
+        QCOMPARE(entry.value("Icon"), QStringLiteral(MUNDORA_APP_ID));
+
+        QCOMPARE(MetainfoTexts(tree.Metainfo(), "id"), QStringList{MUNDORA_APP_ID});
+        QCOMPARE(MetainfoTexts(tree.Metainfo(), "launchable"),
+                 QStringList{QFileInfo(tree.DesktopEntry()).fileName()});
+        // Software centres fetch the screenshots from the repository, where the README
+        // shows the same pictures.
+        const QStringList screenshots = MetainfoTexts(tree.Metainfo(), "image");
+        QVERIFY(!screenshots.isEmpty());
+        for (const QString& url : screenshots) {
+            const QString path = QUrl(url).path();
+            const qsizetype docs = path.indexOf("/docs/screenshots/");
+            QVERIFY2(docs >= 0 && QFile::exists(InstalledTree::SourcePath(path.mid(docs + 1))),
+                     qPrintable(url));
+        }
+    }
+
+    // A package build stages the tree, but the program runs from the final prefix.
+    void stagedInstallNamesTheFinalPrefix() {
+        const QString stage = m_dir.filePath("stage");
+        const QString prefix = QStringLiteral("/opt/mundora");
+        const ToolRun install = Install(prefix, stage);
+        QVERIFY2(install.ok, qPrintable(install.output));
+        const InstalledTree tree(stage, prefix);
+        tree.Check();
+        tree.CheckNoFileNames(stage);
+        QVERIFY(InstalledTree::ReadText(tree.Launcher())
+                    .contains("'" + prefix + "/" MUNDORA_DATA_DIR "'"));
+        QVERIFY(InstalledTree::ReadText(tree.DataDir() + "/Mundora.conf")
+                    .contains("\nInstalledDir=" + prefix + "/" MUNDORA_INSTALL_DOCDIR "\n"));
+    }
+
+    // Started from another folder, as the menu and a terminal do, the program shows the
+    // flag of the country opened: the launcher gave it its pictures' folder.
+    void launcherStartsTheProgramBesideItsPictures_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("plain prefix") << Prefix();
+        QTest::newRow("prefix with blanks, quotes and a dollar")
+            << m_dir.filePath("it's a \"prefix\" $HOME");
+    }
+    void launcherStartsTheProgramBesideItsPictures() {
+        QFETCH(QString, prefix);
+        if (!g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||
+                            MarkerExists(CBrowserApp::WarningEventName)))
+            QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");
+        if (!QFile::exists(prefix)) {
+            const ToolRun install = Install(prefix);
+            QVERIFY2(install.ok, qPrintable(install.output));
+        }
+        QTemporaryDir home;
+        const std::optional<QProcessEnvironment> environment = ProgramEnvironment(m_x, home.path());
+        QVERIFY(environment);
+        ProgramCopies copies(*environment);
+        const InstalledTree tree(prefix, prefix);
+
+        QProcess* copy = copies.Start(tree.Launcher(), "/");
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.WindowOf(copy->processId(), MainWindowTitle), Patience);
+        QVERIFY(m_x.Type(m_x.WindowOf(copy->processId(), MainWindowTitle)->id,
+                         {"f", "r", "a", "n", "c", "e", "Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.WindowOf(copy->processId(), "France"), Patience);
+
+        const QString result = m_x.WindowOf(copy->processId(), "France")->id;
+        const QImage flag(tree.DataDir() + "/frc/fr-lgflag.gif");
+        QVERIFY(!flag.isNull());
+        // A grab takes a while, so the wait counts time rather than tries.
+        const QDeadlineTimer deadline(Patience);
+        bool shown = false;
+        while (!(shown = ShowsCentred(m_x.Grab(result), FlagArea(), flag)) &&
+               !deadline.hasExpired())
+            QTest::qWait(500);
+        QVERIFY(shown);
+    }
+
+private:
+    QString Prefix() const { return m_dir.filePath("prefix"); }
+
+    QTemporaryDir m_dir;
+    XServer m_x;
+};
+
+int main(int argc, char* argv[]) {
+    g_isolated = EnterPrivateNetworkAndTmp();
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", FunctionTimeoutMs);
+    QCoreApplication app(argc, argv);
+    TestInstall test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_install.moc"
