@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -89,10 +90,17 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
         file.status = SmallFile::Status::Unusable;
         return file;
     }
-    // The file may grow while it is read: stop one byte past the limit.
-    std::string content(maxBytes + 1, '\0');
+    // Sized by the file, not by the limit: the file is read at every start. It may grow
+    // while it is read, so the buffer grows too, up to one byte past the limit.
+    const std::size_t limit = maxBytes + 1;
+    std::string content(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
     std::size_t size = 0;
-    while (size < content.size()) {
+    for (;;) {
+        if (size == content.size()) {
+            if (size == limit)
+                break;
+            content.resize(std::min(size * 2, limit));
+        }
         const ssize_t got = ::read(fd.get(), content.data() + size, content.size() - size);
         if (got < 0 && errno == EINTR)
             continue;

@@ -79,6 +79,12 @@ private slots:
                                                  "InstalledDir=/opt/m\xc3\xbcndora\n")
                                    << SettingsSandbox::NoFile << settings << regerror::Success
                                    << regerror::Success << QString::fromUtf8("/opt/m\u00fcndora");
+        // The value stands last, so it reads only if the whole file was read.
+        const QByteArray last = "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/last\n";
+        QTest::newRow("a file of the largest size, read to its end")
+            << "# " + QByteArray((1 << 20) - 3 - last.size(), 'x') + "\n" + last
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/last";
 
         const QByteArray defaults =
             "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/usr/share/doc/mundora\n";
