@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "FileDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -7,29 +9,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace ui {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 bool WriteAll(int fd, const std::string& content) {
     std::size_t done = 0;
@@ -75,7 +58,7 @@ std::string Target(const std::string& path) {
 SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
     SmallFile file;
     // Non-blocking, so that a pipe put in the file's place cannot stall the open.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         file.status = (errno == ENOENT || errno == ENOTDIR) ? SmallFile::Status::Missing
                                                             : SmallFile::Status::Unreadable;
@@ -129,7 +112,7 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
         return false;
 
     std::string temporary = target + ".XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0)
         return false;
     struct stat existing {};

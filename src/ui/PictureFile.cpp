@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "FileDescriptor.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -25,22 +27,6 @@ constexpr int MaxImageMiB = 4 * MaxImagePixels / (1024 * 1024); // at 32 bits a 
 bool IsTooLarge(const QSize& size) {
     return qint64(size.width()) * size.height() > MaxImagePixels;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool IsLoadableFile(const struct stat& info) {
     return S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= MaxFileBytes;
