@@ -1,20 +1,10 @@
 #include "SettingsFile.h"
 
-#include <algorithm>
+#include "TextCompare.h"
 
 namespace ui {
 
 namespace {
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           !CaseInsensitiveLess{}(text.substr(0, prefix.size()), prefix) &&
-           !CaseInsensitiveLess{}(prefix, text.substr(0, prefix.size()));
-}
 
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -65,8 +55,7 @@ bool IsPlainText(std::string_view text) {
 } // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+    return CompareIgnoringCase(a, b) < 0;
 }
 
 std::optional<SettingsFile> SettingsFile::Parse(std::string text) {
