@@ -63,7 +63,7 @@ bool IsValidKeyPath(std::string_view path) {
 
 } // namespace
 
-long RegKey::Create(RegHive parent, std::string_view path, unsigned access) {
+long RegKey::Create(RegHive, std::string_view path, unsigned) {
     if (!IsValidKeyPath(path))
         return regerror::InvalidParameter;
     const SettingsLocations locations = CurrentUserSettingsLocations();
@@ -79,7 +79,8 @@ long RegKey::Create(RegHive parent, std::string_view path, unsigned access) {
         if (!ReplaceFile(locations.userFile, user->Text()))
             return regerror::AccessDenied;
     }
-    return Open(parent, path, access);
+    // The user's file as just loaded or written, not read once more.
+    return Hold(locations, user, path);
 }
 
 long RegKey::Open(RegHive, std::string_view path, unsigned) {
@@ -87,7 +88,11 @@ long RegKey::Open(RegHive, std::string_view path, unsigned) {
     std::optional<SettingsFile> user;
     if (const long error = LoadUserFile(locations.userFile, user))
         return error;
+    return Hold(locations, user, path);
+}
 
+long RegKey::Hold(const SettingsLocations& locations, const std::optional<SettingsFile>& user,
+                  std::string_view path) {
     bool exists = user && user->HasKey(path);
     SettingsValues values;
     // The first defaults file wins over later ones, and the user's file over them all.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsFile.h"
+#include "SettingsLocations.h"
 
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ public:
     bool IsOpen() const { return m_values.has_value(); }
 
 private:
+    // Holds key path as the user's file, already loaded, and the defaults give it.
+    long Hold(const SettingsLocations& locations, const std::optional<SettingsFile>& user,
+              std::string_view path);
+
     std::optional<SettingsValues> m_values;
 };
 
