@@ -1,10 +1,11 @@
-#include "BareResultDialog.h"
+#include "bench/BareResultDialog.h"
 
-#include "CResult.h"
-#include "ControlIds.h"
-#include "Dialog.h"
-#include "DialogUnits.h"
-#include "Resources.h"
+#include "details/CResult.h"
+#include "res/ControlIds.h"
+#include "ui/Dialog.h"
+#include "ui/DialogUnits.h"
+#include "ui/QtText.h"
+#include "res/Resources.h"
 
 #include <QImage>
 #include <QLabel>
@@ -16,7 +17,7 @@
 namespace {
 
 QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {
-    const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
+    const QString text = ui::ToQString(control.text);
     switch (control.kind) {
     case ui::ControlKind::PushButton:
     case ui::ControlKind::DefaultPushButton:
@@ -51,7 +52,7 @@ BareResultDialog::BareResultDialog(const CountryRecord& record) {
     setFixedSize(ui::DialogUnitsToPixels(0, 0, tpl.cx, tpl.cy).size());
     for (const ui::ControlTemplate& control : tpl.controls) {
         QWidget* widget = MakeControl(control, this);
-        widget->setGeometry(ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setGeometry(ui::DialogUnitsToPixels(control));
         widget->setHidden(control.styles & ui::style::Hidden);
         if (control.id != ui::kNoId)
             widget->setObjectName(QString::number(control.id));

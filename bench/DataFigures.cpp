@@ -1,8 +1,8 @@
 // The table's paths: finding the row behind a list entry, and filling the table.
 
-#include "CountryTable.h"
-#include "Figures.h"
-#include "MatchKeys.h"
+#include "data/CountryTable.h"
+#include "bench/Figures.h"
+#include "data/MatchKeys.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,14 @@
 // The list paths a user waits on: a keystroke of the incremental search, a mode switch
 // and a region step, each beside the same work done on plain Qt widgets.
 
-#include "ControlIds.h"
-#include "EditBox.h"
-#include "Figures.h"
-#include "ListTexts.h"
-#include "MainWindow.h"
-#include "Regions.h"
+#include "res/ControlIds.h"
+#include "ui/EditBox.h"
+#include "bench/Figures.h"
+#include "data/ListTexts.h"
+#include "bench/MainWindow.h"
+#include "data/Regions.h"
+#include "browser/RegionBoxes.h"
+#include "ui/QtText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,7 +30,7 @@ constexpr std::array<const char*, 9> TypedTexts = {"F",   "Fr", "Fra", "G",  "Ge
 QStringList ToQStrings(const auto& texts) {
     QStringList strings;
     for (const auto& text : texts)
-        strings << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        strings << ui::ToQString(text);
     return strings;
 }
 
@@ -56,10 +58,13 @@ struct BareListWindow {
 void KeystrokeMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
     ClickCountryMode(window);
+    auto* edit = window.Item<ui::EditBox>(SearchEditId);
     std::size_t next = 0;
     for (auto _ : state) {
-        window.SearchEdit->setText(QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]));
-        window.OnSearchChange();
+        // The edit box's text as typing leaves it, and its notification of the edit.
+        const QString typed = QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]);
+        edit->setText(typed);
+        emit edit->textEdited(typed);
     }
 }
 
@@ -83,7 +88,7 @@ void ModeSwitchMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
     window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
     for (auto _ : state)
-        window.OnCapitalMode();
+        window.SendCommand(CapitalRadioId);
     ClickCountryMode(window);
 }
 
@@ -119,7 +124,7 @@ void RegionStepMundora(benchmark::State& state) {
 void RegionStepBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(FullListTexts(SearchMode::Country)));
     const QStringList africa =
-        ToQStrings(RegionTexts(*FindRegion(AfricaCheckId), SearchMode::Country));
+        ToQStrings(RegionTexts(Regions[*RegionOfCheckBox(AfricaCheckId)], SearchMode::Country));
     for (auto _ : state) {
         bare.box->setChecked(false);
         for (const QString& text : africa) {

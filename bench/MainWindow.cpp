@@ -1,6 +1,6 @@
-#include "MainWindow.h"
+#include "bench/MainWindow.h"
 
-#include "ControlIds.h"
+#include "res/ControlIds.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
 // The one main window that the figures share, shown and past its start-up timers.
 CBrowserDlg& MainWindow();

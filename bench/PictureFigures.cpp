@@ -1,7 +1,7 @@
 // Loading a flag and a map, beside Qt's own decoding of the same files.
 
-#include "Figures.h"
-#include "PictureFile.h"
+#include "bench/Figures.h"
+#include "ui/PictureFile.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
-#include "Figures.h"
+#include "bench/Figures.h"
 
 #include <algorithm>
 #include <cstdio>

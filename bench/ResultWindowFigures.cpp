@@ -1,19 +1,20 @@
 // Enter on an entry until its result window shows its pictures, then closing it.
 
-#include "BareResultDialog.h"
-#include "CountryTable.h"
-#include "Figures.h"
-#include "MainWindow.h"
-#include "MatchKeys.h"
-#include "ResultWindowDriver.h"
-#include "SortedListBox.h"
+#include "bench/BareResultDialog.h"
+#include "data/CountryTable.h"
+#include "bench/Figures.h"
+#include "bench/MainWindow.h"
+#include "data/MatchKeys.h"
+#include "support/ResultWindowDriver.h"
+#include "ui/SortedListBox.h"
 
 namespace {
 
 void OpenCloseMundora(benchmark::State& state) {
     CBrowserDlg& window = MainWindow();
     ClickCountryMode(window);
-    window.CountryList->SetCurSel(window.CountryList->FindStringExact(-1, "France"));
+    auto* list = window.Item<ui::SortedListBox>(res::browser::CountryListId);
+    list->SetCurSel(list->FindStringExact(-1, "France"));
     for (auto _ : state) {
         if (!OpenAndCloseSelected(window)) {
             state.SkipWithError("the map did not show");

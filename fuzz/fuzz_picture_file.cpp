@@ -1,8 +1,8 @@
 // LoadPictureFile on arbitrary bytes stored as a file: no crash, no hang, no leak, and
 // nothing larger than the picture limit comes back.
 
-#include "FuzzSupport.h"
-#include "PictureFile.h"
+#include "fuzz/FuzzApplication.h"
+#include "ui/PictureFile.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
 
 QTemporaryDir* WorkDir = nullptr;
 std::string PicturePath;
@@ -37,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QPixmap picture = ui::LoadPictureFile(PicturePath);
     FUZZ_EXPECT(size > 0 || picture.isNull());
-    FUZZ_EXPECT(qint64(picture.width()) * picture.height() <= MaxImagePixels);
+    FUZZ_EXPECT(qint64(picture.width()) * picture.height() <= ui::MaxPicturePixels);
     return 0;
 }

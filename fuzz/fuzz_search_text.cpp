@@ -3,12 +3,12 @@
 // the text. Whatever a search finds must answer the text, and inserting and deleting
 // the text must leave the list as it was.
 
-#include "CountryTable.h"
-#include "FuzzSupport.h"
-#include "ListTexts.h"
-#include "MatchKeys.h"
-#include "SortedListBox.h"
-#include "TextCompare.h"
+#include "data/CountryTable.h"
+#include "fuzz/FuzzApplication.h"
+#include "data/ListTexts.h"
+#include "data/MatchKeys.h"
+#include "ui/SortedListBox.h"
+#include "platform/TextCompare.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ ui::SortedListBox* List = nullptr;
 
 void CheckSorted(const ui::SortedListBox& list, int around) {
     for (int i = std::max(around - 1, 1); i <= std::min(around + 1, list.GetCount() - 1); ++i)
-        FUZZ_EXPECT(ui::CompareIgnoringCase(list.GetText(i - 1), list.GetText(i)) <= 0);
+        FUZZ_EXPECT(platform::CompareIgnoringCase(list.GetText(i - 1), list.GetText(i)) <= 0);
 }
 
 } // namespace
@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int prefixed = list.FindString(startAfter, text);
     FUZZ_EXPECT(prefixed >= -1 && prefixed < count);
     if (prefixed >= 0)
-        FUZZ_EXPECT(ui::StartsWithIgnoringCase(list.GetText(prefixed), text));
+        FUZZ_EXPECT(platform::StartsWithIgnoringCase(list.GetText(prefixed), text));
 
     const int exact = list.FindStringExact(startAfter, text);
     FUZZ_EXPECT(exact >= -1 && exact < count);
     if (exact >= 0)
-        FUZZ_EXPECT(ui::EqualsIgnoringCase(list.GetText(exact), text));
+        FUZZ_EXPECT(platform::EqualsIgnoringCase(list.GetText(exact), text));
 
     const int before = list.GetCurSel();
     const int selected = list.SelectString(startAfter, text);

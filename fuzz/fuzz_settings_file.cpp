@@ -2,13 +2,11 @@
 // no hang, no leak; a value read comes from the file or from the defaults, and creating
 // the keys never loses a byte the file had.
 
-#include "FuzzSupport.h"
-#include "RegKey.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
+#include "fuzz/FuzzExpect.h"
+#include "platform/RegKey.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,8 +20,9 @@ std::string UserFile;
 std::string DefaultValue; // what the store gives when the user's file has nothing
 
 std::string ReadInstalledDir() {
-    ui::RegKey key;
-    if (key.Open(ui::RegHive::CurrentUser, SettingsKey, ui::KeyRead | ui::KeyWrite) != 0)
+    platform::RegKey key;
+    if (key.Open(platform::RegHive::CurrentUser, SettingsKey,
+                 platform::KeyRead | platform::KeyWrite) != 0)
         return {};
     return key.ReadString("InstalledDir", 1024);
 }
@@ -36,12 +35,17 @@ std::string FileContent() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    StartApplication<QCoreApplication>();
-    static QTemporaryDir home;
-    // Only the fuzzer's own files: the user's file, and no defaults from the machine.
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_CONFIG_DIRS", home.filePath(QStringLiteral("none")).toUtf8());
-    UserFile = home.filePath(QStringLiteral("config/Pellvane/Mundora.conf")).toStdString();
+    // Only the fuzzer's own files: the user's file, and no defaults from the machine. The
+    // folder stays, as the fuzzer runs until it is stopped.
+    std::string home = "/tmp/fuzz_settings_file.XXXXXX";
+    if (::mkdtemp(home.data()) == nullptr)
+        std::abort();
+    ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (home + "/none").c_str(), 1);
+    platform::UseSettingsStore({.file = "Maker/Program.conf",
+                                .defaultsFolder = "../share",
+                                .newFileHeader = "# Program's settings\n"});
+    UserFile = home + "/config/Maker/Program.conf";
     DefaultValue = ReadInstalledDir();
     return 0;
 }
@@ -49,8 +53,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     {
-        ui::RegKey key;
-        key.Create(ui::RegHive::CurrentUser, ProductKey, ui::KeyRead | ui::KeyWrite);
+        platform::RegKey key;
+        key.Create(platform::RegHive::CurrentUser, ProductKey,
+                   platform::KeyRead | platform::KeyWrite);
     } // makes the folders; the test's file goes in below
     {
         std::ofstream file(UserFile, std::ios::binary | std::ios::trunc);
@@ -61,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(value.empty() || value == DefaultValue || input.find(value) != std::string::npos);
 
     for (std::string_view path : {ProductKey, SettingsKey}) {
-        ui::RegKey key;
-        key.Create(ui::RegHive::CurrentUser, path, ui::KeyRead | ui::KeyWrite);
+        platform::RegKey key;
+        key.Create(platform::RegHive::CurrentUser, path, platform::KeyRead | platform::KeyWrite);
     }
     FUZZ_EXPECT(FileContent().starts_with(input));
     return 0;

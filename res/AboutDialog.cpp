@@ -1,5 +1,5 @@
-#include "ControlIds.h"
-#include "Resources.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 
 namespace res {
 
@@ -12,7 +12,7 @@ namespace st = ui::style;
 
 constexpr ui::ControlTemplate kControls[] = {
     {kNoId, ControlKind::Icon, AppIconPath, 21, 13, 20, 20},
-    {kNoId, ControlKind::Label, "Mundora Version 1.3.0", 62, 10, 176, 8},
+    {kNoId, ControlKind::Label, "Mundora Version " MUNDORA_VERSION, 62, 10, 176, 8},
     {kNoId, ControlKind::Label, "Made by Pellvane.\nFacts of 2004; flags and maps from open data.",
      61, 20, 146, 21},
     {OkButtonId, ControlKind::PushButton, "OK", 19, 114, 54, 12, st::TabStop},

@@ -1,5 +1,5 @@
-#include "ControlIds.h"
-#include "Resources.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 
 namespace res {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialog.h"
-#include "DialogTemplate.h"
+#include "ui/Accelerator.h"
+#include "ui/DialogTemplate.h"
 
 #include <QIcon>
 

@@ -3,11 +3,11 @@
 // the entry ("mundora") or opens the bare window with the same controls for the same
 // row ("bare"). Prints the milliseconds until the map's first paint.
 
-#include "BareResultDialog.h"
-#include "CountryTable.h"
-#include "MatchKeys.h"
-#include "ResultWindowDriver.h"
-#include "SortedListBox.h"
+#include "bench/BareResultDialog.h"
+#include "data/CountryTable.h"
+#include "data/MatchKeys.h"
+#include "support/ResultWindowDriver.h"
+#include "ui/SortedListBox.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&browser) ||
         !QTest::qWaitFor([&] { return !browser.IsTimerRunning(CBrowserDlg::FocusTimer); }))
         return 1;
-    browser.CountryList->SetCurSel(browser.CountryList->FindStringExact(-1, "France"));
+    auto* list = browser.Item<ui::SortedListBox>(res::browser::CountryListId);
+    list->SetCurSel(list->FindStringExact(-1, "France"));
 
     QElapsedTimer clock;
     qint64 shownAt = -1;

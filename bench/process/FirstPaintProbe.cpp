@@ -2,7 +2,7 @@
 // prints "first-paint <CLOCK_MONOTONIC ns> <resident KiB>" to standard error and ends
 // the process on the spot. The program itself is not changed.
 
-#include "ProcessMemory.h"
+#include "support/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,8 +2,8 @@
 // an edit box over a list of the same 273 texts, the first selected. The yardstick of
 // Mundora's start-up.
 
-#include "CountryTable.h"
-#include "ListTexts.h"
+#include "data/CountryTable.h"
+#include "data/ListTexts.h"
 
 #include <QApplication>
 #include <QDialog>

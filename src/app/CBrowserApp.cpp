@@ -1,18 +1,19 @@
-#include "CBrowserApp.h"
+#include "app/CBrowserApp.h"
 
-#include "CBrowserDlg.h"
-#include "LoadStringOrError.h"
-#include "MessageBox.h"
-#include "RegKey.h"
-#include "Resources.h"
+#include "browser/CBrowserDlg.h"
+#include "app/LoadStringOrError.h"
+#include "app/MundoraSettings.h"
+#include "ui/MessageBox.h"
+#include "platform/RegKey.h"
+#include "res/Resources.h"
 
 #include <QApplication>
 
 namespace {
 
-using Result = ui::InstanceMarker::Result;
+using Result = platform::InstanceMarker::Result;
 
-constexpr unsigned ReadWrite = ui::KeyRead | ui::KeyWrite;
+constexpr unsigned ReadWrite = platform::KeyRead | platform::KeyWrite;
 constexpr unsigned long SettingBufferBytes = 1024;
 
 } // namespace
@@ -20,20 +21,17 @@ constexpr unsigned long SettingBufferBytes = 1024;
 CBrowserApp::CBrowserApp()
     : ProductKeyPath("Software\\Pellvane\\Mundora")
     , SettingsKeyPath(ProductKeyPath + "\\Settings") {
-    s_runningInstallDir = &InstallDir;
+    platform::UseSettingsStore(MundoraSettingsStore());
     ReadSetting("InstalledDir", InstallDir);
 }
 
-CBrowserApp::~CBrowserApp() {
-    if (s_runningInstallDir == &InstallDir)
-        s_runningInstallDir = nullptr;
-}
+CBrowserApp::~CBrowserApp() = default;
 
 long CBrowserApp::ReadSetting(const char* name, std::string& out) {
-    ui::RegKey key;
-    if (const long error = key.Open(ui::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
+    platform::RegKey key;
+    if (const long error = key.Open(platform::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
         return error;
-    long error = ui::regerror::Success;
+    long error = platform::regerror::Success;
     out = key.ReadString(name, SettingBufferBytes, &error);
     key.Close();
     return error;
@@ -63,7 +61,7 @@ bool CBrowserApp::InitInstance() {
     // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
-        CBrowserDlg mainWindow;
+        CBrowserDlg mainWindow(InstallDir);
         mainWindow.DoModal();
     }
     InstanceEvent.Close();
@@ -71,9 +69,9 @@ bool CBrowserApp::InitInstance() {
 }
 
 void CBrowserApp::CreateKeys() {
-    ui::RegKey key;
+    platform::RegKey key;
     for (const std::string* path : {&ProductKeyPath, &SettingsKeyPath}) {
-        key.Create(ui::RegHive::CurrentUser, *path, ReadWrite);
+        key.Create(platform::RegHive::CurrentUser, *path, ReadWrite);
         key.Close();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application.h"
-#include "InstanceMarker.h"
+#include "ui/Application.h"
+#include "platform/InstanceMarker.h"
 
 #include <string>
 
@@ -24,24 +24,12 @@ public:
     static constexpr const char* InstanceEventName = "Global\\MundoraEvent4002";
     static constexpr const char* WarningEventName = "Global\\MundoraEvent5002";
 
-    // InstallDir of the application object that exists; empty when none does.
-    static const std::string& RunningInstallDir();
-
     std::string InstallDir; // exactly as stored, or empty
     std::string ProductKeyPath;
     std::string SettingsKeyPath;
-    ui::InstanceMarker InstanceEvent;
-    ui::InstanceMarker WarningEvent;
+    platform::InstanceMarker InstanceEvent;
+    platform::InstanceMarker WarningEvent;
 
 private:
     void CreateKeys();
-
-    // A plain pointer beside the object, so that the About box, which the main window
-    // runs, can read InstallDir without linking the application object.
-    inline static const std::string* s_runningInstallDir = nullptr;
 };
-
-inline const std::string& CBrowserApp::RunningInstallDir() {
-    static const std::string none;
-    return s_runningInstallDir ? *s_runningInstallDir : none;
-}

@@ -1,6 +1,6 @@
-#include "LoadStringOrError.h"
+#include "app/LoadStringOrError.h"
 
-#include "Resources.h"
+#include "res/Resources.h"
 
 std::string LoadStringOrError(int id) {
     constexpr std::size_t BufferBytes = 1024;

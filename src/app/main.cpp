@@ -1,4 +1,4 @@
-#include "CBrowserApp.h"
+#include "app/CBrowserApp.h"
 
 // The one application object. Its constructor reads the install directory before
 // main() runs.

@@ -1,9 +1,9 @@
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
-#include "CAboutDlg.h"
+#include "about/CAboutDlg.h"
 
 void CBrowserDlg::OnAboutButton() {
-    CAboutDlg about;
+    CAboutDlg about(m_installDir);
     about.DoModal();
 }
 

@@ -1,10 +1,11 @@
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
-#include "ControlIds.h"
-#include "CountryTable.h"
-#include "EditBox.h"
-#include "Resources.h"
-#include "SortedListBox.h"
+#include "res/ControlIds.h"
+#include "data/CountryTable.h"
+#include "ui/EditBox.h"
+#include "browser/RegionBoxes.h"
+#include "res/Resources.h"
+#include "ui/SortedListBox.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,45 +18,45 @@ namespace {
 constexpr QRect NarrowWindow(0, 0, 314, 480);
 constexpr int TypedTextLimit = 40;
 
-constexpr ui::MessageEntry<CBrowserDlg> kMessageMap[] = {
-    {res::OkId, ui::Notify::Clicked, &CBrowserDlg::OpenSelectedCountry},
-    {SearchEditId, ui::Notify::EditChange, &CBrowserDlg::OnSearchChange},
-    {CountryListId, ui::Notify::SelChange, &CBrowserDlg::OnListSelChange},
-    {CountryListId, ui::Notify::DblClk, &CBrowserDlg::OnListDblClk},
-    {CountryRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCountryMode},
-    {CapitalRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCapitalMode},
-    {InternetCodeRadioId, ui::Notify::Clicked, &CBrowserDlg::OnInternetCodeMode},
-    {UpCommandId, ui::Notify::Clicked, &CBrowserDlg::OnUp},
-    {DownCommandId, ui::Notify::Clicked, &CBrowserDlg::OnDown},
-    {SortCheckId, ui::Notify::Clicked, &CBrowserDlg::OnSortCheck},
-    {AllCheckId, ui::Notify::Clicked, &CBrowserDlg::OnAllCheck},
-    {SortButtonId, ui::Notify::Clicked, &CBrowserDlg::OnSortButton},
-    {AmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
-    {OtherCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
-    {CentralAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {NorthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {SouthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {AfricaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {AsiaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {EuropeCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {OceaniaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {AntarcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {ArcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {MapCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-    {AboutButtonId, ui::Notify::Clicked, &CBrowserDlg::OnAboutButton},
-};
-
 } // namespace
 
-CBrowserDlg::CBrowserDlg(QWidget* parent)
+CBrowserDlg::CBrowserDlg(std::string installDir, QWidget* parent)
     : ui::Dialog(res::BrowserDialog, parent)
+    , m_installDir(std::move(installDir))
     , AppIcon(res::LoadAppIcon())
     , Accelerators(res::BrowserAccelerators) {}
 
 CBrowserDlg::~CBrowserDlg() = default;
 
 void CBrowserDlg::BindMessageMap() {
-    ui::Dialog::BindMessageMap<CBrowserDlg>(this, kMessageMap);
+    static constexpr ui::MessageEntry<CBrowserDlg> map[] = {
+        {res::OkId, ui::Notify::Clicked, &CBrowserDlg::OpenSelectedCountry},
+        {SearchEditId, ui::Notify::EditChange, &CBrowserDlg::OnSearchChange},
+        {CountryListId, ui::Notify::SelChange, &CBrowserDlg::OnListSelChange},
+        {CountryListId, ui::Notify::DblClk, &CBrowserDlg::OnListDblClk},
+        {CountryRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCountryMode},
+        {CapitalRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCapitalMode},
+        {InternetCodeRadioId, ui::Notify::Clicked, &CBrowserDlg::OnInternetCodeMode},
+        {UpCommandId, ui::Notify::Clicked, &CBrowserDlg::OnUp},
+        {DownCommandId, ui::Notify::Clicked, &CBrowserDlg::OnDown},
+        {SortCheckId, ui::Notify::Clicked, &CBrowserDlg::OnSortCheck},
+        {AllCheckId, ui::Notify::Clicked, &CBrowserDlg::OnAllCheck},
+        {SortButtonId, ui::Notify::Clicked, &CBrowserDlg::OnSortButton},
+        {AmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
+        {OtherCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
+        {CentralAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {NorthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {SouthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {AfricaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {AsiaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {EuropeCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {OceaniaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {AntarcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {ArcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {MapCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
+        {AboutButtonId, ui::Notify::Clicked, &CBrowserDlg::OnAboutButton},
+    };
+    ui::Dialog::BindMessageMap<CBrowserDlg>(this, map);
 }
 
 void CBrowserDlg::DoDataExchange(ui::DataExchange& dx) {
@@ -65,10 +66,10 @@ void CBrowserDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Control(CountryListId, CountryList);
     dx.Control(res::CancelId, CancelButton);
     dx.Text(PromptId, PromptText);
-    for (std::size_t i = 0; i < RegionBoxIds.size(); ++i)
-        dx.Check(RegionBoxIds[i], RegionChecks[i]);
-    for (std::size_t i = 0; i < RegionBoxIds.size(); ++i)
-        dx.Control(RegionBoxIds[i], RegionBoxes[i]);
+    for (std::size_t i = 0; i < RegionCheckIds.size(); ++i)
+        dx.Check(RegionCheckIds[i], RegionChecks[i]);
+    for (std::size_t i = 0; i < RegionCheckIds.size(); ++i)
+        dx.Control(RegionCheckIds[i], RegionBoxes[i]);
     dx.Check(SortCheckId, SortChecked);
     dx.Check(AllCheckId, AllChecked);
     dx.Check(MapCheckId, MapChecked);

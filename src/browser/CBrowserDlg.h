@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Dialog.h"
-#include "ListTexts.h"
+#include "data/ListTexts.h"
+#include "ui/Accelerator.h"
+#include "ui/Dialog.h"
 
 #include <QIcon>
 
@@ -25,31 +26,22 @@ class SortedListBox;
 class CBrowserDlg : public ui::Dialog {
     Q_OBJECT
 public:
-    explicit CBrowserDlg(QWidget* parent = nullptr);
+    // installDir: the folder of the version history that the About box opens.
+    explicit CBrowserDlg(std::string installDir = {}, QWidget* parent = nullptr);
     ~CBrowserDlg() override;
 
-    // The region boxes behind RegionChecks, in that order.
-    static constexpr std::array<int, 11> RegionBoxIds = {1060, 1061, 1062, 1063, 1064, 1065,
-                                                         1066, 1067, 1068, 1072, 1073};
     static constexpr int FocusTimer = 1;
+    // The system menu's About entry.
+    static constexpr unsigned AboutCommand = 0x0010;
 
-    // Members exchanged with the controls, in declaration order.
-    QIcon AppIcon;
-    ui::EditBox* SearchEdit = nullptr;
-    std::string EditText;
-    std::string ListText;
-    ui::SortedListBox* CountryList = nullptr;
-    QPushButton* CancelButton = nullptr;
-    std::string PromptText;
-    std::array<int, 11> RegionChecks{};
-    std::array<QCheckBox*, 11> RegionBoxes{};
-    int SortChecked = 0;
-    int AllChecked = 0;
-    int MapChecked = 0;
-    QCheckBox* MapBox = nullptr;
-    int PanelOpen = 0;
-    std::span<const ui::Accelerator> Accelerators;
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void BindMessageMap() override;
+    void OnTimer(int id) override;
+    void OnSysCommand(unsigned id, std::intptr_t param) override;
 
+private:
     // Search modes and the list.
     void OnCountryMode();
     void OnCapitalMode();
@@ -57,6 +49,11 @@ public:
     void OnSearchChange();
     void OnListSelChange();
     void OnListDblClk();
+    void SwitchSearchMode(SearchMode mode, const char* prompt);
+    SearchMode CurrentSearchMode() const;
+    // Selects the first entry from the top that begins with ListText; the selection
+    // stays when none does.
+    void SelectListText();
 
     // Keyboard and focus.
     void OnUp();
@@ -74,24 +71,30 @@ public:
     void OnHiddenRegionCheck() {} // 1060 and 1068 are never shown, so never clicked
     void AddRegionEntries(const Region& region);
     void RemoveRegionEntries(const Region& region);
-
-    // The About box, from button 1026 and from the system menu's AboutCommand.
-    static constexpr unsigned AboutCommand = 0x0010;
-    void OnAboutButton();
-    void OnSysCommand(unsigned id, std::intptr_t param) override;
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-    void BindMessageMap() override;
-    void OnTimer(int id) override;
-
-private:
-    void SwitchSearchMode(SearchMode mode, const char* prompt);
-
-    SearchMode CurrentSearchMode() const;
     // Sets the members of Sort mode (every region checked) or All mode (none), and
     // enables the region boxes in Sort mode only.
     void SetSortMode(bool on);
     std::vector<std::string_view> OwnRegionTexts(const Region& region, SearchMode mode) const;
+
+    // The About box, from button 1026 and from the system menu's AboutCommand.
+    void OnAboutButton();
+
+    const std::string m_installDir;
+
+    // Members exchanged with the controls, in declaration order.
+    QIcon AppIcon;
+    ui::EditBox* SearchEdit = nullptr;
+    std::string EditText;
+    std::string ListText;
+    ui::SortedListBox* CountryList = nullptr;
+    QPushButton* CancelButton = nullptr;
+    std::string PromptText;
+    std::array<int, 11> RegionChecks{};
+    std::array<QCheckBox*, 11> RegionBoxes{};
+    int SortChecked = 0;
+    int AllChecked = 0;
+    int MapChecked = 0;
+    QCheckBox* MapBox = nullptr;
+    int PanelOpen = 0;
+    std::span<const ui::Accelerator> Accelerators;
 };

@@ -1,9 +1,9 @@
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
-#include "CResult.h"
-#include "CountryTable.h"
-#include "EditBox.h"
-#include "MatchKeys.h"
+#include "details/CResult.h"
+#include "data/CountryTable.h"
+#include "ui/EditBox.h"
+#include "data/MatchKeys.h"
 
 // Only the selected entry counts, never the typed text: the row is found again from
 // the entry's text, whatever the search mode. A text that matches no row opens the
@@ -11,13 +11,14 @@
 void CBrowserDlg::OpenSelectedCountry() {
     UpdateData(true);
     UpdateData(false);
-    CResult result;
+    SelectListText();
     EditText = ListText;
     if (const std::optional<int> row = FindCountryIndex(EditText))
         SelectedCountry = CountryTable[static_cast<std::size_t>(*row)];
-    result.Record = SelectedCountry;
+    CResult result(SelectedCountry);
     SearchEdit->setFocus();
     SelectEditText(0, 40);
     UpdateData(false);
+    SelectListText();
     result.DoModal();
 }

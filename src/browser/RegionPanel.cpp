@@ -1,9 +1,10 @@
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
-#include "ControlIds.h"
-#include "Regions.h"
-#include "SortedListBox.h"
-#include "TextCompare.h"
+#include "browser/RegionBoxes.h"
+#include "res/ControlIds.h"
+#include "data/Regions.h"
+#include "ui/SortedListBox.h"
+#include "platform/TextCompare.h"
 
 #include <QCheckBox>
 
@@ -32,6 +33,7 @@ void CBrowserDlg::OnSortCheck() {
     UpdateData(true);
     SetSortMode(true);
     UpdateData(false);
+    SelectListText();
     if (wasSorting) {
         // Every box shows checked again: the regions unchecked before must return too.
         switch (CurrentSearchMode()) {
@@ -57,15 +59,16 @@ void CBrowserDlg::OnAllCheck() {
 }
 
 void CBrowserDlg::OnRegionCheck(int box) {
-    const Region* region = FindRegion(box);
-    if (region == nullptr)
+    const std::optional<std::size_t> region = RegionOfCheckBox(box);
+    if (!region)
         return;
     UpdateData(true);
     if (IsDlgButtonChecked(box))
-        AddRegionEntries(*region);
+        AddRegionEntries(Regions[*region]);
     else
-        RemoveRegionEntries(*region);
-    UpdateData(false); // selects the first entry that begins with the text selected before
+        RemoveRegionEntries(Regions[*region]);
+    UpdateData(false);
+    SelectListText(); // the first entry that begins with the text selected before
 }
 
 void CBrowserDlg::AddRegionEntries(const Region& region) {
@@ -81,7 +84,7 @@ void CBrowserDlg::RemoveRegionEntries(const Region& region) {
     for (auto text = removals.begin(); text != removals.end(); ++text) {
         // One entry per distinct text; an entry that merely begins with it stays.
         const auto sameText = [text](std::string_view other) {
-            return ui::EqualsIgnoringCase(other, *text);
+            return platform::EqualsIgnoringCase(other, *text);
         };
         if (std::any_of(removals.begin(), text, sameText))
             continue;
@@ -96,9 +99,12 @@ std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
     const auto listedByAnother = [this, &region](int row) {
-        return std::any_of(Regions.begin(), Regions.end(), [&](const Region& other) {
-            return &other != &region && other.Contains(row) && IsDlgButtonChecked(other.CheckBox);
-        });
+        for (std::size_t other = 0; other < Regions.size(); ++other) {
+            if (&Regions[other] != &region && Regions[other].Contains(row) &&
+                IsDlgButtonChecked(RegionCheckBoxes[other]))
+                return true;
+        }
+        return false;
     };
     std::vector<std::string_view> texts;
     for (int row : region.Members) {

@@ -1,8 +1,8 @@
-#include "CBrowserDlg.h"
+#include "browser/CBrowserDlg.h"
 
-#include "ControlIds.h"
-#include "EditBox.h"
-#include "SortedListBox.h"
+#include "res/ControlIds.h"
+#include "ui/EditBox.h"
+#include "ui/SortedListBox.h"
 
 using namespace res::browser;
 
@@ -46,8 +46,13 @@ void CBrowserDlg::OnListSelChange() {
     UpdateData(true);
     EditText = ListText;
     UpdateData(false);
+    SelectListText();
     SearchEdit->setFocus();
     SelectEditText(0, 50);
+}
+
+void CBrowserDlg::SelectListText() {
+    CountryList->SelectString(-1, ListText);
 }
 
 void CBrowserDlg::OnListDblClk() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CountryRecord.h"
+#include "data/CountryRecord.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "ListTexts.h"
+#include "data/ListTexts.h"
 
-#include "CountryTable.h"
+#include "data/CountryTable.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "MatchKeys.h"
+#include "data/MatchKeys.h"
 
-#include "CountryTable.h"
+#include "data/CountryTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListTexts.h"
+#include "data/ListTexts.h"
 
 #include <array>
 #include <optional>

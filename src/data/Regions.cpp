@@ -1,6 +1,6 @@
-#include "Regions.h"
+#include "data/Regions.h"
 
-#include "CountryTable.h"
+#include "data/CountryTable.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -75,27 +75,20 @@ constexpr auto EuropeCountryExtras = AliasesOf<AliasCount(EuropeRows)>(EuropeRow
 } // namespace
 
 const std::array<Region, 10> Regions = {{
-    {1061, "Central America and the Caribbean", CentralAmericaRows, {}},
-    {1062, "North America", NorthAmericaRows, {NorthAmericaCountryExtras, {}, {}}},
-    {1063, "South America", SouthAmericaRows, {}},
-    {1064, "Africa", AfricaRows, {}},
-    {1065, "Asia", AsiaRows, {AsiaCountryExtras, AsiaCapitalExtras, {}}},
-    {1066, "Europe", EuropeRows, {EuropeCountryExtras, {}, {}}},
-    {1067, "Oceania", OceaniaRows, {}},
-    {1072, "Antarctic Region  ", AntarcticRows, {}},
-    {1073, "Arctic Region", ArcticRows, {}},
-    {1075, "Map", MapRows, {}},
+    {"Central America and the Caribbean", CentralAmericaRows, {}},
+    {"North America", NorthAmericaRows, {NorthAmericaCountryExtras, {}, {}}},
+    {"South America", SouthAmericaRows, {}},
+    {"Africa", AfricaRows, {}},
+    {"Asia", AsiaRows, {AsiaCountryExtras, AsiaCapitalExtras, {}}},
+    {"Europe", EuropeRows, {EuropeCountryExtras, {}, {}}},
+    {"Oceania", OceaniaRows, {}},
+    {"Antarctic Region  ", AntarcticRows, {}},
+    {"Arctic Region", ArcticRows, {}},
+    {"Map", MapRows, {}},
 }};
 
 bool Region::Contains(int row) const {
     return std::find(Members.begin(), Members.end(), row) != Members.end();
-}
-
-const Region* FindRegion(int checkBox) {
-    const auto region = std::find_if(Regions.begin(), Regions.end(), [checkBox](const Region& r) {
-        return r.CheckBox == checkBox;
-    });
-    return region == Regions.end() ? nullptr : &*region;
 }
 
 std::vector<std::string_view> RegionTextsOfRow(int row, SearchMode mode) {

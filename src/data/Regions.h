@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ListTexts.h"
+#include "data/ListTexts.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 #include <vector>
 
-// One region of the main window's region panel: the check box that stands for it and
-// the rows of CountryTable that belong to it. Its list texts are derived from the rows.
+// One region of the main window's region panel: its caption and the rows of
+// CountryTable that belong to it. Its list texts are derived from the rows.
 struct Region {
-    int CheckBox;
     std::string_view Caption;
     std::span<const int> Members; // in the order the region adds its texts
     // Texts that unchecking the region deletes besides its own, by search mode.
@@ -22,11 +21,8 @@ struct Region {
     bool Contains(int row) const;
 };
 
-// The ten regions, in the order of their boxes.
+// The ten regions, in the order of the panel's boxes.
 extern const std::array<Region, 10> Regions;
-
-// The region whose box is checkBox, or none.
-const Region* FindRegion(int checkBox);
 
 // The texts row contributes to a region in mode (none, one or two): those of the full
 // list, except that row 14's Name and row 128's Capital stay as stored.

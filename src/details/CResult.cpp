@@ -1,37 +1,32 @@
-#include "CResult.h"
+#include "details/CResult.h"
 
-#include "Resources.h"
-#include "TimePicker.h"
+#include "res/Resources.h"
+#include "ui/QtText.h"
+#include "ui/TimePicker.h"
 
 #include <QLabel>
 
 using namespace res::result;
 
-namespace {
-
-constexpr QColor BackgroundColour(245, 255, 255);
-
-// Every "..." button toggles the detail box of its row.
-constexpr auto kMessageMap = [] {
-    std::array<ui::MessageEntry<CResult>, CResult::FactRows.size() + 2> map{};
-    std::size_t next = 0;
-    for (const CResult::FactRow& row : CResult::FactRows)
-        map[next++] = {row.MoreButtonId, ui::Notify::Clicked, &CResult::OnMoreButton};
-    map[next++] = {ShowFlagId, ui::Notify::Clicked, &CResult::ShowFlag};
-    map[next++] = {ShowMapId, ui::Notify::Clicked, &CResult::ShowMap};
-    return map;
-}();
-
-} // namespace
-
-CResult::CResult(QWidget* parent)
+CResult::CResult(const CountryRecord& record, QWidget* parent)
     : ui::Dialog(res::ResultDialog, parent)
+    , Record(record)
     , CapitalTime(LocalDateTime(std::time(nullptr))) {}
 
 CResult::~CResult() = default;
 
 void CResult::BindMessageMap() {
-    ui::Dialog::BindMessageMap<CResult>(this, kMessageMap);
+    // Every "..." button toggles the detail box of its row.
+    static constexpr auto map = [] {
+        std::array<ui::MessageEntry<CResult>, FactRows.size() + 2> entries{};
+        std::size_t next = 0;
+        for (const FactRow& row : FactRows)
+            entries[next++] = {row.MoreButtonId, ui::Notify::Clicked, &CResult::OnMoreButton};
+        entries[next++] = {ShowFlagId, ui::Notify::Clicked, &CResult::ShowFlag};
+        entries[next++] = {ShowMapId, ui::Notify::Clicked, &CResult::ShowMap};
+        return entries;
+    }();
+    ui::Dialog::BindMessageMap<CResult>(this, map);
 }
 
 void CResult::DoDataExchange(ui::DataExchange& dx) {
@@ -53,7 +48,7 @@ bool CResult::OnInitDialog() {
     for (const FactRow& row : FactRows)
         SetAccessibleLabel(row.ValueBoxId);
     ui::Dialog::OnInitDialog();
-    setWindowTitle(QString::fromStdString(Record.Name));
+    setWindowTitle(ui::ToQString(Record.Name));
     BackgroundBrush = QBrush(BackgroundColour);
     SetBackgroundBrush(BackgroundBrush);
     DetailBox->hide();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "AutomationDate.h"
-#include "ControlIds.h"
-#include "CountryRecord.h"
-#include "Dialog.h"
+#include "data/CountryRecord.h"
+#include "platform/AutomationDate.h"
+#include "res/ControlIds.h"
+#include "ui/Dialog.h"
 
 #include <QBrush>
+#include <QColor>
 
 #include <array>
 #include <ctime>
@@ -18,15 +19,17 @@ class TimePicker;
 }
 
 // The result window: every fact of one country, its flag and map, and the current
-// time in its capital. The opener sets Record, runs it modally and then drops it.
+// time in its capital. The opener hands it a copy of the record, runs it modally and
+// then drops it.
 class CResult : public ui::Dialog {
     Q_OBJECT
 public:
-    explicit CResult(QWidget* parent = nullptr);
+    explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
     ~CResult() override;
 
     static constexpr int PictureTimer = 2;
     static constexpr int ClockTimer = 3;
+    static constexpr QColor BackgroundColour{245, 255, 255};
 
     // A fact row: its "..." button, its value box and the field the box shows.
     struct FactRow {
@@ -56,18 +59,15 @@ public:
          &CountryRecord::InternetUsers},
     }};
 
-    // The window's copy of the record; the clock may clear its DstFlag.
-    CountryRecord Record;
-    QBrush BackgroundBrush;
-    ui::AutomationDate CapitalTime;
-    std::string DetailText;
-    int DetailFieldId = 0;
-    QLabel* FlagPicture = nullptr;
-    QLabel* MapPicture = nullptr;
-    QLabel* NameBox = nullptr;
-    ui::TimePicker* TimePicker = nullptr;
-    QLabel* DetailBox = nullptr;
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void BindMessageMap() override;
+    void OnTimer(int id) override;
+    // Now, in seconds since 1970: what each clock tick reads. Tests stop the clock here.
+    virtual std::time_t CurrentTime() const;
 
+private:
     // The "..." buttons and the detail box.
     void UpdateMoreButtons();
     void OnMoreButton(int buttonId);
@@ -80,16 +80,18 @@ public:
 
     // The capital's clock.
     void OnClockTick();
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-    void BindMessageMap() override;
-    void OnTimer(int id) override;
-    // Now, in seconds since 1970: what each clock tick reads.
-    virtual std::time_t CurrentTime() const;
-
-private:
     // The computer's local date and time at now, as the picker's first value.
-    static ui::AutomationDate LocalDateTime(std::time_t now);
+    static platform::AutomationDate LocalDateTime(std::time_t now);
+
+    // The window's copy of the record; the clock may clear its DstFlag.
+    CountryRecord Record;
+    QBrush BackgroundBrush;
+    platform::AutomationDate CapitalTime;
+    std::string DetailText;
+    int DetailFieldId = 0;
+    QLabel* FlagPicture = nullptr;
+    QLabel* MapPicture = nullptr;
+    QLabel* NameBox = nullptr;
+    ui::TimePicker* TimePicker = nullptr;
+    QLabel* DetailBox = nullptr;
 };

@@ -1,7 +1,7 @@
-#include "CResult.h"
+#include "details/CResult.h"
 
-#include "ComputeCapitalTime.h"
-#include "TimePicker.h"
+#include "details/ComputeCapitalTime.h"
+#include "ui/TimePicker.h"
 
 namespace {
 
@@ -10,14 +10,14 @@ constexpr int DayZeroYear = 1899;
 constexpr int DayZeroMonth = 12;
 constexpr int DayZeroDay = 30;
 
-ui::AutomationDate ToAutomationDate(const ui::CalendarTime& time) {
-    const std::optional<double> days = ui::ToAutomationDate(time);
+platform::AutomationDate ToAutomationDate(const platform::CalendarTime& time) {
+    const std::optional<double> days = platform::ToAutomationDate(time);
     return {days.value_or(0), days.has_value()};
 }
 
 } // namespace
 
-ui::AutomationDate CResult::LocalDateTime(std::time_t now) {
+platform::AutomationDate CResult::LocalDateTime(std::time_t now) {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)
         return {0, false};

@@ -1,4 +1,4 @@
-#include "ComputeCapitalTime.h"
+#include "details/ComputeCapitalTime.h"
 
 CapitalTimeOfDay ComputeCapitalTime(int utcHour, int utcMinute, int utcSecond, int localMonth,
                                     std::int32_t UtcHours, std::int32_t DstFlag,

@@ -1,5 +1,5 @@
-#include "CResult.h"
-#include "UnitedStatesText.h"
+#include "details/CResult.h"
+#include "details/UnitedStatesText.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "CResult.h"
+#include "details/CResult.h"
 
-#include "PictureFile.h"
+#include "ui/PictureFile.h"
 
 #include <QLabel>
 

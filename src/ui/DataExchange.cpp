@@ -1,8 +1,8 @@
-#include "DataExchange.h"
+#include "ui/DataExchange.h"
 
-#include "Dialog.h"
-#include "SortedListBox.h"
-#include "TimePicker.h"
+#include "ui/Dialog.h"
+#include "ui/SortedListBox.h"
+#include "ui/TimePicker.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -31,15 +31,11 @@ void DataExchange::Text(int id, std::string& value) {
 }
 
 void DataExchange::ListString(int id, std::string& value) {
-    auto* list = qobject_cast<SortedListBox*>(Item(id));
-    if (list == nullptr)
+    const auto* list = qobject_cast<SortedListBox*>(Item(id));
+    if (list == nullptr || !m_save)
         return;
-    if (m_save) {
-        const int selected = list->GetCurSel();
-        value = selected < 0 ? std::string() : list->GetText(selected);
-    } else {
-        list->SelectString(-1, value);
-    }
+    const int selected = list->GetCurSel();
+    value = selected < 0 ? std::string() : list->GetText(selected);
 }
 
 void DataExchange::Check(int id, int& value) {
@@ -49,18 +45,18 @@ void DataExchange::Check(int id, int& value) {
         m_dialog.CheckDlgButton(id, value != 0);
 }
 
-void DataExchange::DateTime(int id, AutomationDate& value) {
+void DataExchange::DateTime(int id, platform::AutomationDate& value) {
     auto* picker = qobject_cast<TimePicker*>(Item(id));
     if (picker == nullptr)
         return;
     if (m_save) {
-        const std::optional<double> days = ToAutomationDate(picker->Time());
+        const std::optional<double> days = platform::ToAutomationDate(picker->Time());
         value = {days.value_or(0), days.has_value()};
         return;
     }
     if (!value.Valid)
         return;
-    if (const std::optional<CalendarTime> time = FromAutomationDate(value.Days))
+    if (const std::optional<platform::CalendarTime> time = platform::FromAutomationDate(value.Days))
         picker->SetTime(*time);
 }
 

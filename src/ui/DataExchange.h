@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutomationDate.h"
+#include "platform/AutomationDate.h"
 
 #include <QWidget>
 
@@ -22,13 +22,13 @@ public:
 
     // The text of an edit box, label or button.
     void Text(int id, std::string& value);
-    // The selected entry's text; written, selects the first entry from the top that
-    // begins with value (the selection stays when none does).
+    // The selected entry's text, empty when none is; read only, for the selection is
+    // the program's own step (SortedListBox::SelectString).
     void ListString(int id, std::string& value);
     // A check box's state, 0 or 1.
     void Check(int id, int& value);
     // A time picker's date and time; a value without a valid date leaves the picker as it is.
-    void DateTime(int id, AutomationDate& value);
+    void DateTime(int id, platform::AutomationDate& value);
     // Binds a control object to its control.
     template <class W> void Control(int id, W*& control);
 

@@ -1,9 +1,10 @@
-#include "Dialog.h"
+#include "ui/Dialog.h"
 
-#include "DialogUnits.h"
-#include "EditBox.h"
-#include "SortedListBox.h"
-#include "TimePicker.h"
+#include "ui/DialogUnits.h"
+#include "ui/EditBox.h"
+#include "ui/QtText.h"
+#include "ui/SortedListBox.h"
+#include "ui/TimePicker.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +20,6 @@
 namespace ui {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Breaks a caption into lines that fit width, at blanks; Qt's buttons do not wrap.
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
@@ -79,7 +76,7 @@ void Dialog::Create() {
     if (m_created)
         return;
     m_created = true;
-    setWindowTitle(FromUtf8(m_template.caption));
+    setWindowTitle(ToQString(m_template.caption));
     setFont(DialogFont());
     setFixedSize(DialogUnitsToPixels(0, 0, m_template.cx, m_template.cy).size());
     CreateControls();
@@ -114,7 +111,7 @@ void Dialog::CreateControls() {
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control);
         m_widgets.push_back(widget);
-        widget->setGeometry(DialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setGeometry(DialogUnitsToPixels(control));
         if (control.id != kNoId) {
             widget->setObjectName(QString::number(control.id));
             m_controls[control.id] = widget;
@@ -133,8 +130,8 @@ void Dialog::CreateControls() {
 }
 
 QWidget* Dialog::CreateControl(const ControlTemplate& control) {
-    const QString text = FromUtf8(control.text);
-    const int width = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy).width();
+    const QString text = ToQString(control.text);
+    const int width = DialogUnitsToPixels(control).width();
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::PushButton:
@@ -382,17 +379,13 @@ void Dialog::SetAccessibleLabel(int id, int labelId) {
 }
 
 void Dialog::SetAccessibleLabel(int id) {
-    const auto& controls = m_template.controls;
-    const auto self = std::find_if(controls.begin(), controls.end(),
-                                   [id](const ControlTemplate& c) { return c.id == id; });
-    if (self == controls.end())
+    const ControlTemplate* self = FindControl(m_template, id);
+    if (self == nullptr)
         return;
-    for (auto it = self; it != controls.begin();) {
-        --it;
-        if (it->kind == ControlKind::Label) {
-            const auto* label = qobject_cast<const QLabel*>(
-                m_widgets.at(static_cast<std::size_t>(std::distance(controls.begin(), it))));
-            NameAfterLabel(id, *label);
+    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
+        --index;
+        if (m_template.controls[index].kind == ControlKind::Label) {
+            NameAfterLabel(id, *qobject_cast<const QLabel*>(m_widgets.at(index)));
             return;
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "DataExchange.h"
-#include "DialogTemplate.h"
-#include "MessageMap.h"
+#include "ui/Accelerator.h"
+#include "ui/DataExchange.h"
+#include "ui/DialogTemplate.h"
+#include "ui/MessageMap.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -16,12 +17,6 @@
 class QLabel;
 
 namespace ui {
-
-// A key that becomes a command of its dialog, wherever the focus is inside it.
-struct Accelerator {
-    Qt::Key key;
-    int command;
-};
 
 // A dialog built from a template. Every control's objectName is its number; the
 // derived class binds notifications to handlers with a message map, exchanges its
@@ -70,10 +65,9 @@ public:
     // Runs command id as the control of that number or its key would.
     void SendCommand(int id) { Dispatch(id, Notify::Clicked); }
 
-    // A command of the window's system menu. On Linux the window manager owns that
-    // menu and sends the program none; the default handling closes the window for
-    // SysClose and leaves every other command to the window manager.
-    virtual void OnSysCommand(unsigned id, std::intptr_t param);
+    // Runs command id of the window's system menu. On Linux the window manager owns
+    // that menu and sends the program none.
+    void SendSysCommand(unsigned id, std::intptr_t param = 0) { OnSysCommand(id, param); }
     static constexpr unsigned SysClose = 0xF060;
 
     // The font that the dialog units are measured against.
@@ -86,6 +80,9 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnTimer(int id);
+    // The default handling closes the window for SysClose and leaves every other
+    // command to the window manager.
+    virtual void OnSysCommand(unsigned id, std::intptr_t param);
 
     // Makes the accessible name of control `id` follow the text of label `labelId`.
     void SetAccessibleLabel(int id, int labelId);

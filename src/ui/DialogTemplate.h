@@ -63,4 +63,13 @@ struct DialogTemplate {
     unsigned styles = 0;
 };
 
+// The control of that number in tpl, or none.
+constexpr const ControlTemplate* FindControl(const DialogTemplate& tpl, int id) {
+    for (const ControlTemplate& control : tpl.controls) {
+        if (control.id == id)
+            return &control;
+    }
+    return nullptr;
+}
+
 } // namespace ui

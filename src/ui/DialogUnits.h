@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogTemplate.h"
+
 #include <QRect>
 
 // Dialog units to device-independent pixels, with base units of 6 x 13 pixels,
@@ -19,6 +21,11 @@ inline QRect DialogUnitsToPixels(int x, int y, int cx, int cy) {
     const int left = DialogUnitsToPixelsX(x);
     const int top = DialogUnitsToPixelsY(y);
     return {left, top, DialogUnitsToPixelsX(x + cx) - left, DialogUnitsToPixelsY(y + cy) - top};
+}
+
+// Where a control of a template lies in its dialog, in pixels.
+inline QRect DialogUnitsToPixels(const ControlTemplate& control) {
+    return DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
-#include "PictureFile.h"
+#include "ui/PictureFile.h"
 
-#include "FileDescriptor.h"
+#include "platform/FileDescriptor.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -18,14 +18,12 @@ namespace ui {
 
 namespace {
 
-// Far beyond any flag or map; a larger file or image is refused before it is read or
-// decoded.
+// Far beyond any flag or map; a larger file is refused before it is read.
 constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
-constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
-constexpr int MaxImageMiB = 4 * MaxImagePixels / (1024 * 1024); // at 32 bits a pixel
+constexpr int MaxImageMiB = 4 * MaxPicturePixels / (1024 * 1024); // at 32 bits a pixel
 
 bool IsTooLarge(const QSize& size) {
-    return qint64(size.width()) * size.height() > MaxImagePixels;
+    return qint64(size.width()) * size.height() > MaxPicturePixels;
 }
 
 bool IsLoadableFile(const struct stat& info) {
@@ -39,7 +37,7 @@ QByteArray ReadRegularFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !IsLoadableFile(info))
         return {};
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const platform::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !IsLoadableFile(info))
         return {};
     QByteArray content(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);

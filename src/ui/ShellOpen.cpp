@@ -1,4 +1,6 @@
-#include "ShellOpen.h"
+#include "ui/ShellOpen.h"
+
+#include "ui/QtText.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -7,7 +9,7 @@
 namespace ui {
 
 void ShellOpen(const std::string& path) {
-    QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    QString file = ToQString(path);
     if (QDir::isRelativePath(file))
         file = QDir::currentPath() + u'/' + file;
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));

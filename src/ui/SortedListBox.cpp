@@ -1,7 +1,9 @@
-#include "SortedListBox.h"
+#include "ui/SortedListBox.h"
 
-#include "TextCompare.h"
+#include "platform/TextCompare.h"
+#include "ui/QtText.h"
 
+#include <QAbstractListModel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -12,50 +14,92 @@ namespace ui {
 namespace {
 
 bool SortsBefore(std::string_view a, std::string_view b) {
-    return CompareIgnoringCase(a, b) < 0;
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return platform::CompareIgnoringCase(a, b) < 0;
 }
 
 } // namespace
 
+// The entries' texts, in list order, shown read-only.
+class SortedListBox::Entries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    std::vector<std::string> texts;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return ToQString(texts[static_cast<std::size_t>(index.row())]);
+    }
+
+    void Insert(int row, std::string_view text) {
+        beginInsertRows({}, row, row);
+        texts.emplace(texts.begin() + row, text);
+        endInsertRows();
+    }
+    void Remove(int row) {
+        beginRemoveRows({}, row, row);
+        texts.erase(texts.begin() + row);
+        endRemoveRows();
+    }
+    void Reset(std::vector<std::string> newTexts) {
+        beginResetModel();
+        texts = std::move(newTexts);
+        endResetModel();
+    }
+};
+
 SortedListBox::SortedListBox(QWidget* parent)
-    : QListWidget(parent) {
+    : QListView(parent)
+    , m_entries(new Entries(this)) {
+    QListView::setModel(m_entries);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (signalsBlocked())
+            return; // a change of the program's own
         m_selectionChangedInPress = true;
         emit selectionChangedByUser();
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, &SortedListBox::entryDoubleClicked);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit entryDoubleClicked();
+    });
+}
+
+SortedListBox::~SortedListBox() = default;
+
+int SortedListBox::GetCount() const {
+    return static_cast<int>(m_entries->texts.size());
+}
+
+const std::string& SortedListBox::GetText(int index) const {
+    return m_entries->texts.at(static_cast<std::size_t>(index));
 }
 
 int SortedListBox::AddString(std::string_view text) {
-    const auto at = std::upper_bound(m_texts.begin(), m_texts.end(), text, SortsBefore);
-    const int index = static_cast<int>(at - m_texts.begin());
-    m_texts.emplace(at, text);
+    const std::vector<std::string>& texts = m_entries->texts;
+    const auto at = std::upper_bound(texts.begin(), texts.end(), text, SortsBefore);
+    const int index = static_cast<int>(at - texts.begin());
     const QSignalBlocker blocker(this);
-    insertItem(index, ToQString(text));
+    m_entries->Insert(index, text);
     return index;
 }
 
 void SortedListBox::AddStrings(std::span<const std::string> texts) {
-    if (!m_texts.empty()) {
+    if (GetCount() != 0) {
         for (const std::string& text : texts)
             AddString(text);
         return;
     }
     // A stable sort keeps equal texts in the order given, as AddString does.
-    m_texts.assign(texts.begin(), texts.end());
-    std::stable_sort(m_texts.begin(), m_texts.end(), SortsBefore);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(m_texts.size()));
-    for (const std::string& text : m_texts)
-        items.append(ToQString(text));
+    std::vector<std::string> sorted(texts.begin(), texts.end());
+    std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
     const QSignalBlocker blocker(this);
-    addItems(items);
+    m_entries->Reset(std::move(sorted));
 }
 
 int SortedListBox::DeleteString(int index) {
@@ -63,8 +107,7 @@ int SortedListBox::DeleteString(int index) {
         return -1;
     const QSignalBlocker blocker(this);
     const bool wasSelected = index == GetCurSel();
-    m_texts.erase(m_texts.begin() + index);
-    delete takeItem(index);
+    m_entries->Remove(index);
     // A list box leaves no selection behind; Qt's view would select a neighbour.
     if (wasSelected)
         clearSelection();
@@ -73,8 +116,7 @@ int SortedListBox::DeleteString(int index) {
 
 void SortedListBox::ResetContent() {
     const QSignalBlocker blocker(this);
-    m_texts.clear();
-    clear();
+    m_entries->Reset({});
 }
 
 int SortedListBox::GetCurSel() const {
@@ -90,19 +132,21 @@ int SortedListBox::SetCurSel(int index) {
         clearSelection();
         return -1;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(index));
+    const QModelIndex entry = m_entries->index(index);
+    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    scrollTo(entry);
     return index;
 }
 
 template <class Match> int SortedListBox::Find(int startAfter, Match match) const {
+    const std::vector<std::string>& texts = m_entries->texts;
     const int count = GetCount();
     if (count == 0)
         return -1;
     const int first = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
     for (int n = 0; n < count; ++n) {
         const int i = (first + n) % count;
-        if (match(m_texts[static_cast<std::size_t>(i)]))
+        if (match(texts[static_cast<std::size_t>(i)]))
             return i;
     }
     return -1;
@@ -111,8 +155,9 @@ template <class Match> int SortedListBox::Find(int startAfter, Match match) cons
 int SortedListBox::FindString(int startAfter, std::string_view prefix) const {
     if (prefix.empty())
         return -1;
-    return Find(startAfter,
-                [prefix](const std::string& t) { return StartsWithIgnoringCase(t, prefix); });
+    return Find(startAfter, [prefix](const std::string& t) {
+        return platform::StartsWithIgnoringCase(t, prefix);
+    });
 }
 
 int SortedListBox::SelectString(int startAfter, std::string_view prefix) {
@@ -123,16 +168,18 @@ int SortedListBox::SelectString(int startAfter, std::string_view prefix) {
 }
 
 int SortedListBox::FindStringExact(int startAfter, std::string_view text) const {
-    return Find(startAfter, [text](const std::string& t) { return EqualsIgnoringCase(t, text); });
+    return Find(startAfter,
+                [text](const std::string& t) { return platform::EqualsIgnoringCase(t, text); });
 }
 
 void SortedListBox::mousePressEvent(QMouseEvent* event) {
     // A click on the entry that is already selected still counts as a choice.
     m_selectionChangedInPress = false;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     if (!m_selectionChangedInPress && event->button() == Qt::LeftButton &&
-        itemAt(event->position().toPoint()) != nullptr && !signalsBlocked())
+        indexAt(event->position().toPoint()).isValid() && !signalsBlocked())
         emit selectionChangedByUser();
 }
 
 } // namespace ui
+

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include <span>
 #include <string>
@@ -10,12 +10,14 @@
 namespace ui {
 
 // A single-selection list that keeps its entries sorted without regard to case and
-// allows equal texts. Changes made through its operations never emit the user
+// allows equal texts. Its texts are the only copy: the view shows them through a model
+// that nobody else can change. Changes made through its operations never emit the user
 // notifications: only a click or the list's own keys do.
-class SortedListBox : public QListWidget {
+class SortedListBox : public QListView {
     Q_OBJECT
 public:
     explicit SortedListBox(QWidget* parent = nullptr);
+    ~SortedListBox() override;
 
     // Inserts the text at its sorted place, after any equal texts; returns its index.
     int AddString(std::string_view text);
@@ -27,10 +29,8 @@ public:
     int DeleteString(int index);
     void ResetContent();
 
-    int GetCount() const { return static_cast<int>(m_texts.size()); }
-    const std::string& GetText(int index) const {
-        return m_texts.at(static_cast<std::size_t>(index));
-    }
+    int GetCount() const;
+    const std::string& GetText(int index) const;
     // The selected index, or -1.
     int GetCurSel() const;
     // Selects index (-1 clears the selection); an index outside the list changes nothing
@@ -54,9 +54,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    class Entries;
+
+    // The list shows its own entries only.
+    void setModel(QAbstractItemModel*) override {}
     template <class Match> int Find(int startAfter, Match match) const;
 
-    std::vector<std::string> m_texts; // mirrors the rows, for searching without QString
+    Entries* m_entries;
     bool m_selectionChangedInPress = false;
 };
 

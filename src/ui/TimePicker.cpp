@@ -1,4 +1,4 @@
-#include "TimePicker.h"
+#include "ui/TimePicker.h"
 
 #include <QLocale>
 
@@ -15,14 +15,14 @@ TimePicker::TimePicker(QWidget* parent)
     setWrapping(true);
 }
 
-CalendarTime TimePicker::Time() const {
+platform::CalendarTime TimePicker::Time() const {
     const QDateTime value = dateTime();
     const QDate date = value.date();
     const QTime time = value.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-void TimePicker::SetTime(const CalendarTime& time) {
+void TimePicker::SetTime(const platform::CalendarTime& time) {
     setDateTime(QDateTime(QDate(time.Year, time.Month, time.Day),
                           QTime(time.Hour, time.Minute, time.Second), Qt::UTC));
 }

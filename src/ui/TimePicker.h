@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutomationDate.h"
+#include "platform/AutomationDate.h"
 
 #include <QDateTimeEdit>
 
@@ -13,8 +13,8 @@ class TimePicker : public QDateTimeEdit {
 public:
     explicit TimePicker(QWidget* parent = nullptr);
 
-    CalendarTime Time() const;
-    void SetTime(const CalendarTime& time);
+    platform::CalendarTime Time() const;
+    void SetTime(const platform::CalendarTime& time);
 
     // The system's long time format without its time-zone part.
     static QString SystemTimeFormat();

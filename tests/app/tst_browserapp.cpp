@@ -1,19 +1,17 @@
-#include "CBrowserApp.h"
-#include "CBrowserDlg.h"
-#include "LoadStringOrError.h"
-#include "MarkerProbe.h"
-#include "ModalWatcher.h"
-#include "PrivateNamespaces.h"
-#include "RegKey.h"
-#include "SettingsSandbox.h"
+#include "app/CBrowserApp.h"
+#include "browser/CBrowserDlg.h"
+#include "app/LoadStringOrError.h"
+#include "support/ModalWatcher.h"
+#include "support/IsolatedTest.h"
+#include "platform/RegKey.h"
+#include "support/SettingsSandbox.h"
+#include "app/MundoraSettings.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 
 namespace {
-
-bool g_isolated = false;
 
 const QByteArray SettingsHeader = "[Software\\Pellvane\\Mundora\\Settings]\n";
 
@@ -46,49 +44,48 @@ private slots:
         const auto value = [](const QByteArray& dir) {
             return SettingsHeader + "InstalledDir=" + dir + "\n";
         };
-        QTest::newRow("missing store") << none << none << "" << ui::regerror::NotFound;
-        QTest::newRow("missing value") << SettingsHeader << none << "" << ui::regerror::NotFound;
+        QTest::newRow("missing store") << none << none << "" << platform::regerror::NotFound;
+        QTest::newRow("missing value") << SettingsHeader << none << "" << platform::regerror::NotFound;
         QTest::newRow("no trailing separator")
-            << value("/opt/mundora") << none << "/opt/mundora" << ui::regerror::Success;
+            << value("/opt/mundora") << none << "/opt/mundora" << platform::regerror::Success;
         QTest::newRow("trailing separator")
-            << value("/opt/mundora/") << none << "/opt/mundora/" << ui::regerror::Success;
+            << value("/opt/mundora/") << none << "/opt/mundora/" << platform::regerror::Success;
         QTest::newRow("blanks") << value(" /opt/my mundora ") << none << " /opt/my mundora "
-                                << ui::regerror::Success;
+                                << platform::regerror::Success;
         QTest::newRow("1023 characters") << value("/" + QByteArray(1022, 'd')) << none
-                                         << "/" + QString(1022, 'd') << ui::regerror::Success;
+                                         << "/" + QString(1022, 'd') << platform::regerror::Success;
         QTest::newRow("1024 characters")
-            << value("/" + QByteArray(1023, 'd')) << none << "" << ui::regerror::MoreData;
+            << value("/" + QByteArray(1023, 'd')) << none << "" << platform::regerror::MoreData;
         QTest::newRow("garbage store")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << "" << ui::regerror::StoreCorrupt;
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << "" << platform::regerror::StoreCorrupt;
         QTest::newRow("truncated store")
-            << QByteArray("[Software\\Pellvane\\Mun") << none << "" << ui::regerror::StoreCorrupt;
+            << QByteArray("[Software\\Pellvane\\Mun") << none << "" << platform::regerror::StoreCorrupt;
         QTest::newRow("installer's default") << none << value("/usr/share/doc/mundora")
-                                             << "/usr/share/doc/mundora" << ui::regerror::Success;
+                                             << "/usr/share/doc/mundora" << platform::regerror::Success;
         QTest::newRow("user's own over the default")
             << value("/home/me/mundora") << value("/usr/share/doc/mundora") << "/home/me/mundora"
-            << ui::regerror::Success;
+            << platform::regerror::Success;
     }
     void constructionReadsInstallDir() {
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, defaults);
         QFETCH(QString, installDir);
         QFETCH(long, code);
-        SettingsSandbox sandbox;
+        SettingsSandbox sandbox(MundoraSettingsStore());
         QVERIFY(sandbox.Fill(user, defaults));
 
         CBrowserApp app;
         QCOMPARE(QString::fromStdString(app.InstallDir), installDir);
-        QCOMPARE(CBrowserApp::RunningInstallDir(), app.InstallDir);
         std::string out;
         QCOMPARE(app.ReadSetting("InstalledDir", out), code);
         QCOMPARE(QString::fromStdString(out), installDir);
     }
 
     void readSettingLeavesOutWhenTheKeyIsMissing() {
-        SettingsSandbox sandbox;
+        SettingsSandbox sandbox(MundoraSettingsStore());
         CBrowserApp app;
         std::string out = "kept";
-        QCOMPARE(app.ReadSetting("InstalledDir", out), ui::regerror::NotFound);
+        QCOMPARE(app.ReadSetting("InstalledDir", out), platform::regerror::NotFound);
         QCOMPARE(out, std::string("kept"));
         QCOMPARE(app.ProductKeyPath, std::string("Software\\Pellvane\\Mundora"));
         QCOMPARE(app.SettingsKeyPath, std::string("Software\\Pellvane\\Mundora\\Settings"));
@@ -96,7 +93,7 @@ private slots:
 
     void firstInstanceRunsTheMainWindow() {
         RequireFreeMarkers();
-        SettingsSandbox sandbox;
+        SettingsSandbox sandbox(MundoraSettingsStore());
         CBrowserApp app;
         QCOMPARE(app.InstallDir, std::string()); // read before the keys exist
 
@@ -106,7 +103,7 @@ private slots:
             mainWindow = qobject_cast<CBrowserDlg*>(modal) != nullptr;
             instanceMarked = MarkerExists(CBrowserApp::InstanceEventName);
             warningMarked = MarkerExists(CBrowserApp::WarningEventName);
-            settingsWhileRunning = sandbox.Read(sandbox.UserFile());
+            settingsWhileRunning = ReadFile(sandbox.UserFile());
             modal->close(); // Escape and the close box come here
         });
         QVERIFY(!app.InitInstance());
@@ -122,10 +119,10 @@ private slots:
 
     void secondInstanceWarns() {
         RequireFreeMarkers();
-        SettingsSandbox sandbox;
-        ui::InstanceMarker running;
+        SettingsSandbox sandbox(MundoraSettingsStore());
+        platform::InstanceMarker running;
         QCOMPARE(running.Create(CBrowserApp::InstanceEventName),
-                 ui::InstanceMarker::Result::Created);
+                 platform::InstanceMarker::Result::Created);
         {
             CBrowserApp app;
             QString text, caption;
@@ -157,10 +154,10 @@ private slots:
 
     void copyWhileAnotherWarnsEndsAtOnce() {
         RequireFreeMarkers();
-        SettingsSandbox sandbox;
-        ui::InstanceMarker warning;
+        SettingsSandbox sandbox(MundoraSettingsStore());
+        platform::InstanceMarker warning;
         QCOMPARE(warning.Create(CBrowserApp::WarningEventName),
-                 ui::InstanceMarker::Result::Created);
+                 platform::InstanceMarker::Result::Created);
         CBrowserApp app;
         const qsizetype windows = QApplication::topLevelWidgets().size();
         QVERIFY(!app.InitInstance()); // returns without running any window
@@ -172,17 +169,10 @@ private slots:
 private:
     // Without a network of its own, the test shares the markers with the machine.
     void RequireFreeMarkers() {
-        if (!g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||
-                            MarkerExists(CBrowserApp::WarningEventName)))
-            QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");
+        SKIP_IF_MUNDORA_RUNS_BESIDE();
     }
 };
 
-int main(int argc, char* argv[]) {
-    g_isolated = EnterPrivateNetworkAndTmp();
-    QApplication app(argc, argv);
-    TestBrowserApp test;
-    return QTest::qExec(&test, argc, argv);
-}
+ISOLATED_TEST_MAIN(TestBrowserApp, QApplication, nullptr)
 
 #include "tst_browserapp.moc"

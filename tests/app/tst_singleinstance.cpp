@@ -1,14 +1,14 @@
 // Real copies of the program on a private X server: what the user sees when starting
 // Mundora again and again.
-#include "CBrowserApp.h"
-#include "ControlIds.h"
-#include "DialogUnits.h"
-#include "MarkerProbe.h"
-#include "PrivateNamespaces.h"
-#include "ProgramCopies.h"
-#include "ProgramEnvironment.h"
-#include "Resources.h"
-#include "XServer.h"
+#include "app/CBrowserApp.h"
+#include "res/ControlIds.h"
+#include "ui/DialogUnits.h"
+#include "support/IsolatedTest.h"
+#include "support/ProgramCopies.h"
+#include "support/ProgramEnvironment.h"
+#include "res/Resources.h"
+#include "support/ReadFile.h"
+#include "support/XServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,24 +19,14 @@
 
 namespace {
 
-bool g_isolated = false;
-
-// Starting a Qt program under the sanitizers on a busy machine takes a while. A wait
-// that fails takes three times as long (Qt Test looks whether a longer one would have
-// done), so the functions get more time than Qt Test's usual five minutes.
-constexpr int Patience = 60000;
-constexpr const char* FunctionTimeoutMs = "1000000";
-
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 const QString WarningTitle = QStringLiteral("Mundora");
 
 // Where the About button of the main window lies, in its window's pixels.
 QPoint AboutButtonCentre() {
-    for (const ui::ControlTemplate& control : res::BrowserDialog.controls) {
-        if (control.id == res::browser::AboutButtonId)
-            return ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy).center();
-    }
-    return {};
+    return ui::DialogUnitsToPixels(
+               *ui::FindControl(res::BrowserDialog, res::browser::AboutButtonId))
+        .center();
 }
 
 } // namespace
@@ -45,9 +35,7 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        if (!g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||
-                            MarkerExists(CBrowserApp::WarningEventName)))
-            QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");
+        SKIP_IF_MUNDORA_RUNS_BESIDE();
         const QString error = m_x.Start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
@@ -178,7 +166,7 @@ private slots:
             QCOMPARE(install.exitCode(), 0);
             program = prefix + "/" MUNDORA_INSTALL_BINDIR "/mundora";
             changeLog = prefix + "/" MUNDORA_INSTALL_DOCDIR "/ChangeLog.txt";
-            QCOMPARE(ReadAll(changeLog), ReadAll(MUNDORA_SOURCE_DIR "/ChangeLog.txt"));
+            QCOMPARE(ReadFile(changeLog), ReadFile(MUNDORA_SOURCE_DIR "/ChangeLog.txt"));
         }
         QVERIFY(QFile::exists(changeLog));
         WriteFileOpener();
@@ -190,8 +178,8 @@ private slots:
         // OK has the focus; the next control is "View Version Histroy".
         QVERIFY(m_x.Type(WindowOf(copy, "About Mundora")->id, {"Tab", "Return"}));
 
-        QTRY_VERIFY_WITH_TIMEOUT(!ReadAll(m_home.filePath("opened")).isEmpty(), Patience);
-        const QByteArray opened = ReadAll(m_home.filePath("opened")).trimmed();
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(m_home.filePath("opened")).isEmpty(), Patience);
+        const QByteArray opened = ReadFile(m_home.filePath("opened")).trimmed();
         QCOMPARE(QUrl(QString::fromUtf8(opened)).toLocalFile(), changeLog);
         QVERIFY(WindowOf(copy, "About Mundora")); // the box stays open
     }
@@ -200,11 +188,6 @@ private:
     // The visible window of copy with that title, if it shows one.
     std::optional<XServer::Window> WindowOf(const QProcess* copy, const QString& title) const {
         return m_x.WindowOf(copy->processId(), title);
-    }
-
-    static QByteArray ReadAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // A file opener in place of the desktop's: the first xdg-open on the copies' path.
@@ -223,13 +206,6 @@ private:
     std::unique_ptr<ProgramCopies> m_copies;
 };
 
-int main(int argc, char* argv[]) {
-    g_isolated = EnterPrivateNetworkAndTmp();
-    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", FunctionTimeoutMs);
-    QCoreApplication app(argc, argv);
-    TestSingleInstance test;
-    return QTest::qExec(&test, argc, argv);
-}
+ISOLATED_TEST_MAIN(TestSingleInstance, QCoreApplication, ProgramTestFunctionTimeoutMs)
 
 #include "tst_singleinstance.moc"

@@ -1,7 +1,7 @@
-#include "CountryTable.h"
-#include "DialogUnits.h"
-#include "PictureFile.h"
-#include "Resources.h"
+#include "data/CountryTable.h"
+#include "ui/DialogUnits.h"
+#include "ui/PictureFile.h"
+#include "res/Resources.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,12 +30,7 @@ QString AssetPath(const std::string& stored) {
 }
 
 QSize ControlPixels(int id) {
-    const auto& controls = res::ResultDialog.controls;
-    const auto control = std::find_if(controls.begin(), controls.end(),
-                                      [id](const ui::ControlTemplate& c) { return c.id == id; });
-    if (control == controls.end())
-        return {};
-    return ui::DialogUnitsToPixels(control->x, control->y, control->cx, control->cy).size();
+    return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, id)).size();
 }
 
 } // namespace

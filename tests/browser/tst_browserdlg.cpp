@@ -1,6 +1,6 @@
-#include "BrowserTestSupport.h"
-#include "CaptionFit.h"
-#include "CountryTable.h"
+#include "support/BrowserDriver.h"
+#include "support/CaptionFit.h"
+#include "data/CountryTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,13 +24,11 @@ private slots:
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
-        for (int id : CBrowserDlg::RegionBoxIds) {
+        for (int id : RegionCheckIds) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
         QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
-        QCOMPARE(dlg->PanelOpen, 0);
-        QCOMPARE(dlg->AllChecked, 1);
         // The panel lies outside the narrow window.
         QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
         QVERIFY(dlg->GetDlgItem(SearchEditId)->geometry().right() < dlg->width());

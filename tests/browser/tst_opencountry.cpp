@@ -1,6 +1,6 @@
-#include "BrowserTestSupport.h"
-#include "CResult.h"
-#include "CountryTable.h"
+#include "support/BrowserDriver.h"
+#include "details/CResult.h"
+#include "data/CountryTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,8 +18,8 @@ enum class Gesture { Enter, DoubleClick };
 // What the result window showed while it ran.
 struct Opened {
     QString caption;
-    CountryRecord record;
     QString capitalBox;
+    QString populationBox;
     bool ownedByBrowser = false;
 };
 
@@ -33,8 +33,9 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
-        opened = Opened{result->windowTitle(), result->Record,
+        opened = Opened{result->windowTitle(),
                         result->Item<QLabel>(res::result::CapitalId)->text(),
+                        result->Item<QLabel>(res::result::PopulationId)->text(),
                         result->parentWidget() == &browser};
         QTest::keyClick(result, Qt::Key_Escape);
     });
@@ -52,12 +53,6 @@ int EntryIndex(const CBrowserDlg& dlg, const QString& text, int occurrence) {
             return -1;
     }
     return index;
-}
-
-QPoint EntryPoint(const CBrowserDlg& dlg, int index) {
-    ui::SortedListBox* list = List(dlg);
-    list->scrollToItem(list->item(index));
-    return list->visualItemRect(list->item(index)).center();
 }
 
 // A user's double-click: the first click selects, the second one opens.
@@ -128,10 +123,9 @@ private slots:
         QVERIFY(opened);
         const CountryRecord& expected = CountryTable[static_cast<std::size_t>(row)];
         QVERIFY(SelectedCountry == expected);
-        QCOMPARE(opened->record.Name, expected.Name);
-        QCOMPARE(opened->record.UtcHours, expected.UtcHours);
         QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
         QCOMPARE(opened->capitalBox, QString::fromStdString(expected.Capital));
+        QCOMPARE(opened->populationBox, QString::fromStdString(expected.Population));
         QVERIFY(opened->ownedByBrowser);
         // Back in the main window, the edit box holds the entry and the focus.
         QCOMPARE(Edit(*dlg)->text(), entry);
@@ -162,8 +156,8 @@ private slots:
         QCOMPARE(Selected(*dlg), QString("(none)"));
         const auto first = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(first);
-        QVERIFY(first->record == CountryRecord());
         QCOMPARE(first->caption, QString());
+        QCOMPARE(first->capitalBox, QString());
         QCOMPARE(Edit(*dlg)->text(), QString());
 
         TypeText(*dlg, "Jap");

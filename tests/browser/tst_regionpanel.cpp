@@ -1,5 +1,5 @@
-#include "BrowserTestSupport.h"
-#include "Regions.h"
+#include "support/BrowserDriver.h"
+#include "data/Regions.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,11 +7,6 @@
 using namespace res::browser;
 
 namespace {
-
-// The boxes that stand for regions, in the order of Regions.
-constexpr int VisibleRegionBoxes[] = {
-    CentralAmericaCheckId, NorthAmericaCheckId, SouthAmericaCheckId, AfricaCheckId, AsiaCheckId,
-    EuropeCheckId,         OceaniaCheckId,      AntarcticCheckId,    ArcticCheckId, MapCheckId};
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
     QStringList list;
@@ -45,7 +40,7 @@ std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId) {
 }
 
 bool AllRegionsChecked(const CBrowserDlg& dlg) {
-    for (int id : CBrowserDlg::RegionBoxIds) {
+    for (int id : RegionCheckIds) {
         if (!dlg.IsDlgButtonChecked(id))
             return false;
     }
@@ -60,18 +55,16 @@ private slots:
     void regionsMatchTheirBoxes() {
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);
-        QCOMPARE(std::size(VisibleRegionBoxes), Regions.size());
+        QCOMPARE(RegionCheckBoxes.size(), Regions.size());
         for (std::size_t i = 0; i < Regions.size(); ++i) {
-            const Region& region = Regions[i];
-            QCOMPARE(region.CheckBox, VisibleRegionBoxes[i]);
-            QVERIFY(dlg->Item<QCheckBox>(region.CheckBox));
-            const auto& controls = dlg->Template().controls;
-            const auto control = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
-                return c.id == region.CheckBox;
-            });
-            QVERIFY(control != controls.end());
-            QCOMPARE(control->text, region.Caption);
+            const int box = RegionCheckBoxes[i];
+            QVERIFY(dlg->Item<QCheckBox>(box));
+            QCOMPARE(ui::FindControl(dlg->Template(), box)->text, Regions[i].Caption);
+            QCOMPARE(RegionOfCheckBox(box), std::optional<std::size_t>(i));
         }
+        // The hidden boxes stand for no region.
+        QCOMPARE(RegionOfCheckBox(AmericaCheckId), std::nullopt);
+        QCOMPARE(RegionOfCheckBox(OtherCheckId), std::nullopt);
     }
 
     void sortButtonShowsAndHidesThePanel() {
@@ -80,7 +73,6 @@ private slots:
         QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
         Click(*dlg, SortButtonId);
         QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 526, 480));
-        QCOMPARE(dlg->PanelOpen, 1);
         for (int id : {AllCheckId, SortCheckId, SortGroupId, CentralAmericaCheckId, MapCheckId})
             QVERIFY2(dlg->rect().contains(dlg->GetDlgItem(id)->geometry()),
                      qPrintable(QString::number(id)));
@@ -94,7 +86,6 @@ private slots:
         TypeText(*dlg, "Lon");
         Click(*dlg, SortButtonId);
         QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
-        QCOMPARE(dlg->PanelOpen, 0);
         QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
@@ -104,11 +95,11 @@ private slots:
         QCOMPARE(Sorted(Entries(*dlg)), Sorted(ToStringList(FullListTexts(SearchMode::Country))));
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
-        for (int id : VisibleRegionBoxes) {
+        for (int id : RegionCheckBoxes) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
-        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{}));
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
     }
 
     void sortCheckEnablesEveryRegion() {
@@ -120,11 +111,11 @@ private slots:
         Click(*dlg, SortCheckId);
         QVERIFY(dlg->IsDlgButtonChecked(SortCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(AllCheckId));
-        for (int id : VisibleRegionBoxes) {
+        for (int id : RegionCheckBoxes) {
             QVERIFY(dlg->IsDlgButtonChecked(id));
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         }
-        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+        QVERIFY(std::ranges::all_of(RegionChecks(*dlg), [](bool checked) { return checked; }));
         QVERIFY(dlg->GetDlgItem(AmericaCheckId)->isHidden());
         QVERIFY(dlg->GetDlgItem(OtherCheckId)->isHidden());
         QCOMPARE(Entries(*dlg), before);
@@ -163,7 +154,7 @@ private slots:
         const bool sorting = box == SortCheckId;
         QCOMPARE(dlg->IsDlgButtonChecked(SortCheckId), sorting);
         QCOMPARE(dlg->IsDlgButtonChecked(AllCheckId), !sorting);
-        for (int id : VisibleRegionBoxes) {
+        for (int id : RegionCheckBoxes) {
             QCOMPARE(dlg->IsDlgButtonChecked(id), sorting);
             QCOMPARE(dlg->GetDlgItem(id)->isEnabled(), sorting);
         }
@@ -202,12 +193,12 @@ private slots:
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         const QString first = Edit(*dlg)->text();
-        for (int id : VisibleRegionBoxes)
+        for (int id : RegionCheckBoxes)
             Click(*dlg, id);
         QCOMPARE(Entries(*dlg), QStringList());
         QCOMPARE(Selected(*dlg), QString("(none)"));
         QCOMPARE(Edit(*dlg)->text(), first);
-        for (int id : VisibleRegionBoxes)
+        for (int id : RegionCheckBoxes)
             Click(*dlg, id);
         QVERIFY(AllRegionsChecked(*dlg));
         // All that the mode's fill adds, before it drops its first entry, less the aliases.
@@ -241,7 +232,7 @@ private slots:
     void lastRegionAfricaLeavesNothing() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
-        for (int id : VisibleRegionBoxes) {
+        for (int id : RegionCheckBoxes) {
             if (id != AfricaCheckId)
                 Click(*dlg, id);
         }
@@ -375,7 +366,7 @@ private slots:
         Click(*dlg, OceaniaCheckId);
         Click(*dlg, CapitalRadioId);
         QVERIFY(AllRegionsChecked(*dlg));
-        for (int id : VisibleRegionBoxes)
+        for (int id : RegionCheckBoxes)
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         QCOMPARE(List(*dlg)->GetCount(), 227);
         Click(*dlg, AsiaCheckId);
@@ -388,14 +379,14 @@ private slots:
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         const QStringList before = Entries(*dlg);
-        for (int id : VisibleRegionBoxes) {
+        for (int id : RegionCheckBoxes) {
             Click(*dlg, id);
             QTest::keyClick(dlg->GetDlgItem(id), Qt::Key_Space);
             QVERIFY(!dlg->IsDlgButtonChecked(id));
         }
         QCOMPARE(Entries(*dlg), before);
-        QCOMPARE(dlg->RegionChecks, (std::array<int, 11>{}));
-        QCOMPARE(dlg->MapChecked, 0);
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
+        QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
     }
 };

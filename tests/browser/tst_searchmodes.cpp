@@ -1,4 +1,4 @@
-#include "BrowserTestSupport.h"
+#include "support/BrowserDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,7 +110,6 @@ private slots:
         TypeText(*dlg, typed);
         QCOMPARE(Selected(*dlg), selected);
         QCOMPARE(Edit(*dlg)->text(), typed); // the search never changes the typing
-        QCOMPARE(dlg->EditText, typed.toStdString());
     }
 
     void emptyingTheEditBoxLeavesNoSelection() {
@@ -139,11 +138,7 @@ private slots:
     void clickingAnEntryCopiesIt() {
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);
-        ui::SortedListBox* list = List(*dlg);
-        const int index = list->FindStringExact(-1, "Algeria");
-        list->scrollToItem(list->item(index));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(index)).center());
+        ClickEntry(*dlg, List(*dlg)->FindStringExact(-1, "Algeria"));
         QCOMPARE(Edit(*dlg)->text(), QString("Algeria"));
         QCOMPARE(Edit(*dlg)->selectedText(), QString("Algeria"));
         QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
@@ -163,11 +158,12 @@ private slots:
     void sortModeRechecksEveryRegionOnAModeSwitch() {
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);
-        dlg->SortChecked = 1;
-        dlg->AllChecked = 0;
-        dlg->UpdateData(false);
+        Click(*dlg, SortButtonId);
+        Click(*dlg, SortCheckId);
+        Click(*dlg, AfricaCheckId);
+        QVERIFY(!dlg->IsDlgButtonChecked(AfricaCheckId));
         Click(*dlg, InternetCodeRadioId);
-        for (int id : CBrowserDlg::RegionBoxIds)
+        for (int id : RegionCheckBoxes)
             QVERIFY(dlg->IsDlgButtonChecked(id));
         QVERIFY(dlg->IsDlgButtonChecked(MapCheckId));
         QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));

@@ -1,4 +1,4 @@
-#include "CountryTable.h"
+#include "data/CountryTable.h"
 
 #include <QTest>
 
@@ -22,27 +22,6 @@ QList<int> RowsWhere(RowTest test) {
             rows.append(row);
     return rows;
 }
-
-using TextField = std::string CountryRecord::*;
-constexpr std::pair<const char*, TextField> kTextFields[] = {
-    {"Name", &CountryRecord::Name},
-    {"Capital", &CountryRecord::Capital},
-    {"Population", &CountryRecord::Population},
-    {"Area", &CountryRecord::Area},
-    {"Location", &CountryRecord::Location},
-    {"Coordinates", &CountryRecord::Coordinates},
-    {"Nationality", &CountryRecord::Nationality},
-    {"EthnicGroups", &CountryRecord::EthnicGroups},
-    {"Religions", &CountryRecord::Religions},
-    {"Languages", &CountryRecord::Languages},
-    {"Independence", &CountryRecord::Independence},
-    {"Currency", &CountryRecord::Currency},
-    {"InternetCode", &CountryRecord::InternetCode},
-    {"InternetUsers", &CountryRecord::InternetUsers},
-    {"MapFile", &CountryRecord::MapFile},
-    {"FlagFile", &CountryRecord::FlagFile},
-    {"CallingCode", &CountryRecord::CallingCode},
-};
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -101,11 +80,8 @@ private slots:
     void everyRowKeepsTheTableRules() {
         for (int row = 0; row < kCountryRowCount; ++row) {
             const CountryRecord& r = CountryTable[row];
-            for (const std::string* text :
-                 {&r.Name, &r.Capital, &r.Population, &r.Area, &r.Location, &r.Coordinates,
-                  &r.Nationality, &r.EthnicGroups, &r.Religions, &r.Languages, &r.Independence,
-                  &r.Currency, &r.InternetCode, &r.InternetUsers, &r.MapFile, &r.FlagFile,
-                  &r.CallingCode}) {
+            for (const CountryField<std::string>& field : CountryTextFields) {
+                const std::string* text = &(r.*field.Member);
                 QVERIFY2(!text->empty(), qPrintable(QString::number(row)));
                 QVERIFY2(text->front() != ' ', qPrintable(QString::number(row)));
                 QVERIFY(std::all_of(text->begin(), text->end(),
@@ -256,11 +232,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(CountryRecord, expected);
         const CountryRecord& actual = CountryTable[row];
-        for (const auto& [name, field] : kTextFields)
-            QVERIFY2(actual.*field == expected.*field, name);
-        QCOMPARE(actual.UtcHours, expected.UtcHours);
-        QCOMPARE(actual.DstFlag, expected.DstFlag);
-        QCOMPARE(actual.ExtraMinutes, expected.ExtraMinutes);
+        for (const CountryField<std::string>& field : CountryTextFields)
+            QVERIFY2(actual.*field.Member == expected.*field.Member, field.Name.data());
+        for (const CountryField<std::int32_t>& field : CountryNumberFields)
+            QVERIFY2(actual.*field.Member == expected.*field.Member, field.Name.data());
+        QCOMPARE(actual, expected);
     }
 
     // Rows that share a trait, named by number.

@@ -1,5 +1,5 @@
-#include "CountryTable.h"
-#include "ListTexts.h"
+#include "data/CountryTable.h"
+#include "data/ListTexts.h"
 
 #include <QTest>
 

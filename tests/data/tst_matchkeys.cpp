@@ -1,6 +1,6 @@
-#include "CountryTable.h"
-#include "ListTexts.h"
-#include "MatchKeys.h"
+#include "data/CountryTable.h"
+#include "data/ListTexts.h"
+#include "data/MatchKeys.h"
 
 #include <QTest>
 

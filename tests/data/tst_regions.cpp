@@ -1,5 +1,6 @@
-#include "CountryTable.h"
-#include "Regions.h"
+#include "data/CountryTable.h"
+#include "data/Regions.h"
+#include "ui/QtText.h"
 
 #include <QTest>
 
@@ -8,9 +9,7 @@
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using ui::ToQString;
 
 QStringList ToStringList(std::span<const std::string_view> texts) {
     QStringList list;
@@ -19,9 +18,8 @@ QStringList ToStringList(std::span<const std::string_view> texts) {
     return list;
 }
 
-QStringList TextsOf(int box, SearchMode mode) {
-    const Region* region = FindRegion(box);
-    return region ? ToStringList(RegionTexts(*region, mode)) : QStringList{"(no region)"};
+QStringList TextsOf(int region, SearchMode mode) {
+    return ToStringList(RegionTexts(Regions.at(static_cast<std::size_t>(region)), mode));
 }
 
 } // namespace
@@ -32,54 +30,44 @@ private slots:
     void initTestCase() { FillCountryTable(); }
 
     void textCounts_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("region"); // index in Regions
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("members");
         QTest::addColumn<int>("country");
         QTest::addColumn<int>("capital");
         QTest::addColumn<int>("internet");
-        QTest::newRow("1061") << 1061 << "Central America and the Caribbean" << 32 << 32 << 31
+        QTest::newRow("Central America") << 0 << "Central America and the Caribbean" << 32 << 32 << 31
                               << 31;
-        QTest::newRow("1062") << 1062 << "North America" << 5 << 5 << 5 << 5;
-        QTest::newRow("1063") << 1063 << "South America" << 14 << 14 << 14 << 14;
-        QTest::newRow("1064") << 1064 << "Africa" << 60 << 60 << 54 << 54;
-        QTest::newRow("1065") << 1065 << "Asia" << 58 << 58 << 51 << 54;
-        QTest::newRow("1066") << 1066 << "Europe" << 48 << 48 << 48 << 49;
-        QTest::newRow("1067") << 1067 << "Oceania" << 34 << 34 << 22 << 25;
-        QTest::newRow("1072") << 1072 << "Antarctic Region  " << 6 << 6 << 0 << 2;
-        QTest::newRow("1073") << 1073 << "Arctic Region" << 5 << 5 << 3 << 3;
-        QTest::newRow("1075") << 1075 << "Map" << 8 << 8 << 2 << 2;
+        QTest::newRow("North America") << 1 << "North America" << 5 << 5 << 5 << 5;
+        QTest::newRow("South America") << 2 << "South America" << 14 << 14 << 14 << 14;
+        QTest::newRow("Africa") << 3 << "Africa" << 60 << 60 << 54 << 54;
+        QTest::newRow("Asia") << 4 << "Asia" << 58 << 58 << 51 << 54;
+        QTest::newRow("Europe") << 5 << "Europe" << 48 << 48 << 48 << 49;
+        QTest::newRow("Oceania") << 6 << "Oceania" << 34 << 34 << 22 << 25;
+        QTest::newRow("Antarctic") << 7 << "Antarctic Region  " << 6 << 6 << 0 << 2;
+        QTest::newRow("Arctic") << 8 << "Arctic Region" << 5 << 5 << 3 << 3;
+        QTest::newRow("Map") << 9 << "Map" << 8 << 8 << 2 << 2;
     }
     void textCounts() {
-        QFETCH(int, box);
+        QFETCH(int, region);
         QFETCH(QString, caption);
         QFETCH(int, members);
         QFETCH(int, country);
         QFETCH(int, capital);
         QFETCH(int, internet);
-        const Region* region = FindRegion(box);
-        QVERIFY(region);
-        QCOMPARE(ToQString(region->Caption), caption);
-        QCOMPARE(static_cast<int>(region->Members.size()), members);
-        QCOMPARE(TextsOf(box, SearchMode::Country).size(), country);
-        QCOMPARE(TextsOf(box, SearchMode::Capital).size(), capital);
-        QCOMPARE(TextsOf(box, SearchMode::InternetCode).size(), internet);
-    }
-
-    void regionsInBoxOrder() {
-        QList<int> boxes;
-        for (const Region& region : Regions)
-            boxes << region.CheckBox;
-        QCOMPARE(boxes, (QList<int>{1061, 1062, 1063, 1064, 1065, 1066, 1067, 1072, 1073, 1075}));
-        QCOMPARE(FindRegion(1060), nullptr); // the hidden boxes stand for no region
-        QCOMPARE(FindRegion(1068), nullptr);
+        const Region& shown = Regions.at(static_cast<std::size_t>(region));
+        QCOMPARE(ToQString(shown.Caption), caption);
+        QCOMPARE(static_cast<int>(shown.Members.size()), members);
+        QCOMPARE(TextsOf(region, SearchMode::Country).size(), country);
+        QCOMPARE(TextsOf(region, SearchMode::Capital).size(), capital);
+        QCOMPARE(TextsOf(region, SearchMode::InternetCode).size(), internet);
     }
 
     // The member rows, by the Name that the table stores, in the region's order.
     void membersByName_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("region"); // index in Regions
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("1061") << 1061
+        QTest::newRow("Central America") << 0
                               << QStringList{"Anguilla",
                                              "Antigua and Barbuda",
                                              "Aruba",
@@ -112,10 +100,10 @@ private slots:
                                              "Trinidad and Tobago",
                                              "Turks and Caicos Islands",
                                              "Virgin Islands"};
-        QTest::newRow("1062") << 1062
+        QTest::newRow("North America") << 1
                               << QStringList{"Bermuda", "Canada", "Mexico",
                                              "Saint Pierre and Miquelon", "United States"};
-        QTest::newRow("1063") << 1063
+        QTest::newRow("South America") << 2
                               << QStringList{"Argentina",
                                              "Bolivia",
                                              "Brazil",
@@ -130,7 +118,7 @@ private slots:
                                              "Suriname",
                                              "Uruguay",
                                              "Venezuela"};
-        QTest::newRow("1064") << 1064
+        QTest::newRow("Africa") << 3
                               << QStringList{"Algeria",
                                              "Angola",
                                              "Bassas da India",
@@ -191,7 +179,7 @@ private slots:
                                              "Western Sahara",
                                              "Zambia",
                                              "Zimbabwe"};
-        QTest::newRow("1065") << 1065
+        QTest::newRow("Asia") << 4
                               << QStringList{"Afghanistan",
                                              "Armenia",
                                              "Ashmoreand Cartier Islands",
@@ -250,7 +238,7 @@ private slots:
                                              "Vietnam",
                                              "West Bank",
                                              "Yemen"};
-        QTest::newRow("1066") << 1066
+        QTest::newRow("Europe") << 5
                               << QStringList{"Albania",
                                              "Andorra",
                                              "Austria",
@@ -299,7 +287,7 @@ private slots:
                                              "Switzerland",
                                              "Ukraine",
                                              "United Kingdom"};
-        QTest::newRow("1067") << 1067
+        QTest::newRow("Oceania") << 6
                               << QStringList{"American Samoa",
                                              "Australia",
                                              "Baker Island",
@@ -334,29 +322,27 @@ private slots:
                                              "Vanuatu",
                                              "Wake Island",
                                              "Wallis and Futuna"};
-        QTest::newRow("1072") << 1072
+        QTest::newRow("Antarctic") << 7
                               << QStringList{"Antarctica",
                                              "Bouvet Island",
                                              "French Southern and Antarctic Lands",
                                              "Heard Island and McDonald Islands",
                                              "South Georgia and the South Sandwich Islands",
                                              "Southern Ocean"};
-        QTest::newRow("1073") << 1073
+        QTest::newRow("Arctic") << 8
                               << QStringList{"Arctic Ocean", "Greenland", "Iceland", "Jan Mayen",
                                              "Svalbard"};
-        QTest::newRow("1075") << 1075
+        QTest::newRow("Map") << 9
                               << QStringList{"Atlantic Ocean", "British Indian Ocean Territory",
                                              "Cape Verde",     "Clipperton Island",
                                              "Indian Ocean",   "Mauritius",
                                              "Pacific Ocean",  "World"};
     }
     void membersByName() {
-        QFETCH(int, box);
+        QFETCH(int, region);
         QFETCH(QStringList, names);
-        const Region* region = FindRegion(box);
-        QVERIFY(region);
         QStringList stored;
-        for (int row : region->Members)
+        for (int row : Regions.at(static_cast<std::size_t>(region)).Members)
             stored << QString::fromStdString(CountryTable.at(static_cast<std::size_t>(row)).Name);
         QCOMPARE(stored, names);
     }
@@ -386,16 +372,16 @@ private slots:
 
     void extraRemovals() {
         const std::map<std::pair<int, SearchMode>, QStringList> expected = {
-            {{1062, SearchMode::Country}, {"USA"}},
-            {{1065, SearchMode::Country}, {"Ashmore and Cartier Islands"}},
-            {{1065, SearchMode::Capital}, {"Amman"}},
-            {{1066, SearchMode::Country}, {"GB", "Great Britain", "UK", "Vatican City(Holy See)"}},
+            {{1, SearchMode::Country}, {"USA"}},
+            {{4, SearchMode::Country}, {"Ashmore and Cartier Islands"}},
+            {{4, SearchMode::Capital}, {"Amman"}},
+            {{5, SearchMode::Country}, {"GB", "Great Britain", "UK", "Vatican City(Holy See)"}},
         };
-        for (const Region& region : Regions) {
+        for (std::size_t region = 0; region < Regions.size(); ++region) {
             for (SearchMode mode :
                  {SearchMode::Country, SearchMode::Capital, SearchMode::InternetCode}) {
-                const auto it = expected.find({region.CheckBox, mode});
-                QStringList extras = ToStringList(region.ExtraRemovalsIn(mode));
+                const auto it = expected.find({static_cast<int>(region), mode});
+                QStringList extras = ToStringList(Regions[region].ExtraRemovalsIn(mode));
                 extras.sort();
                 QCOMPARE(extras, it == expected.end() ? QStringList() : it->second);
             }
@@ -404,69 +390,69 @@ private slots:
 
     // Texts stay exactly as stored, trailing blanks included, with the rules' exceptions.
     void storedTexts_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("region"); // index in Regions
         QTest::addColumn<SearchMode>("mode");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("Asia names Ashmore as stored")
-            << 1065 << SearchMode::Country << QStringList{"Ashmoreand Cartier Islands", "Russia"}
+            << 4 << SearchMode::Country << QStringList{"Ashmoreand Cartier Islands", "Russia"}
             << QStringList{"Ashmore and Cartier Islands"};
         QTest::newRow("Asia capitals")
-            << 1065 << SearchMode::Capital
+            << 4 << SearchMode::Capital
             << QStringList{"'Amman",  "Pyongyang ", "Kuala Lumpur ", "Islamabad ", "Abu Dhabi",
                            "Rangoon", "Jerusalem",  "Astana",        "Colombo",    "Moscow"}
             << QStringList{"Amman", "Pyongyang", "Kuala Lumpur", "Islamabad"};
-        QTest::newRow("Asia codes") << 1065 << SearchMode::InternetCode
+        QTest::newRow("Asia codes") << 4 << SearchMode::InternetCode
                                     << QStringList{".sy ", ".ru", ".su"} << QStringList{".sy"};
         QTest::newRow("Europe names")
-            << 1066 << SearchMode::Country
+            << 5 << SearchMode::Country
             << QStringList{"Iceland", "Russia", "Holy See (Vatican City)", "United Kingdom"}
             << QStringList{"UK", "GB", "Great Britain", "Vatican City(Holy See)"};
         QTest::newRow("Europe codes")
-            << 1066 << SearchMode::InternetCode << QStringList{".ru", ".su", ".is", ".ad", ".va"}
+            << 5 << SearchMode::InternetCode << QStringList{".ru", ".su", ".is", ".ad", ".va"}
             << QStringList{};
         QTest::newRow("Europe capitals")
-            << 1066 << SearchMode::Capital << QStringList{"Amsterdam", "Moscow", "Reykjavik"}
+            << 5 << SearchMode::Capital << QStringList{"Amsterdam", "Moscow", "Reykjavik"}
             << QStringList{};
         QTest::newRow("Africa capitals")
-            << 1064 << SearchMode::Capital << QStringList{"Tripoli ", "Porto-Novo",    "Pretoria",
+            << 3 << SearchMode::Capital << QStringList{"Tripoli ", "Porto-Novo",    "Pretoria",
                                                           "Mbabane",  "Dar es Salaam", "Nairobi"}
             << QStringList{"Tripoli", "none "};
         QTest::newRow("Africa codes")
-            << 1064 << SearchMode::InternetCode << QStringList{".ke"} << QStringList{".eh"};
+            << 3 << SearchMode::InternetCode << QStringList{".ke"} << QStringList{".eh"};
         QTest::newRow("Central America capitals")
-            << 1061 << SearchMode::Capital
+            << 0 << SearchMode::Capital
             << QStringList{"Kingston", "Plymouth", "Grand Turk (Cockburn Town)", "Nassau"}
             << QStringList{};
         QTest::newRow("Central America codes")
-            << 1061 << SearchMode::InternetCode << QStringList{".jm "} << QStringList{".jm"};
+            << 0 << SearchMode::InternetCode << QStringList{".jm "} << QStringList{".jm"};
         QTest::newRow("North America capitals")
-            << 1062 << SearchMode::Capital << QStringList{"Mexico (Distrito Federal)"}
+            << 1 << SearchMode::Capital << QStringList{"Mexico (Distrito Federal)"}
             << QStringList{};
         QTest::newRow("South America capitals")
-            << 1063 << SearchMode::Capital << QStringList{"La Paz"} << QStringList{};
+            << 2 << SearchMode::Capital << QStringList{"La Paz"} << QStringList{};
         QTest::newRow("Oceania capitals")
-            << 1067 << SearchMode::Capital << QStringList{"Kingston", "Koror", "Funafuti"}
+            << 6 << SearchMode::Capital << QStringList{"Kingston", "Koror", "Funafuti"}
             << QStringList{"Pago Pago", "NA"};
         QTest::newRow("Oceania codes")
-            << 1067 << SearchMode::InternetCode << QStringList{".nc ", ".as", ".nr", ".tk"}
+            << 6 << SearchMode::InternetCode << QStringList{".nc ", ".as", ".nr", ".tk"}
             << QStringList{"NA"};
-        QTest::newRow("Arctic") << 1073 << SearchMode::Country
+        QTest::newRow("Arctic") << 8 << SearchMode::Country
                                 << QStringList{"Iceland", "Arctic Ocean"} << QStringList{};
         QTest::newRow("Arctic capitals")
-            << 1073 << SearchMode::Capital << QStringList{"Reykjavik", "Nuuk (Godthab)"}
+            << 8 << SearchMode::Capital << QStringList{"Reykjavik", "Nuuk (Godthab)"}
             << QStringList{"NA"};
         QTest::newRow("Arctic codes")
-            << 1073 << SearchMode::InternetCode << QStringList{".is"} << QStringList{"NA"};
-        QTest::newRow("Map names") << 1075 << SearchMode::Country
+            << 8 << SearchMode::InternetCode << QStringList{".is"} << QStringList{"NA"};
+        QTest::newRow("Map names") << 9 << SearchMode::Country
                                    << QStringList{"World", "Atlantic Ocean"} << QStringList{};
     }
     void storedTexts() {
-        QFETCH(int, box);
+        QFETCH(int, region);
         QFETCH(SearchMode, mode);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, absent);
-        const QStringList texts = TextsOf(box, mode);
+        const QStringList texts = TextsOf(region, mode);
         for (const QString& text : listed)
             QVERIFY2(texts.count(text) == 1, qPrintable('"' + text + '"'));
         for (const QString& text : absent)
@@ -475,24 +461,24 @@ private slots:
 
     // The small regions' texts, whole and in member order.
     void wholeTexts_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("region"); // index in Regions
         QTest::addColumn<SearchMode>("mode");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("Antarctic capitals") << 1072 << SearchMode::Capital << QStringList{};
+        QTest::newRow("Antarctic capitals") << 7 << SearchMode::Capital << QStringList{};
         QTest::newRow("Antarctic codes")
-            << 1072 << SearchMode::InternetCode << QStringList{".tf", ".hm"};
+            << 7 << SearchMode::InternetCode << QStringList{".tf", ".hm"};
         QTest::newRow("Map capitals")
-            << 1075 << SearchMode::Capital << QStringList{"Praia", "Port Louis"};
-        QTest::newRow("Map codes") << 1075 << SearchMode::InternetCode << QStringList{".cv", ".mu"};
-        QTest::newRow("North America") << 1062 << SearchMode::Country
+            << 9 << SearchMode::Capital << QStringList{"Praia", "Port Louis"};
+        QTest::newRow("Map codes") << 9 << SearchMode::InternetCode << QStringList{".cv", ".mu"};
+        QTest::newRow("North America") << 1 << SearchMode::Country
                                        << QStringList{"Bermuda", "Canada", "Mexico",
                                                       "Saint Pierre and Miquelon", "United States"};
     }
     void wholeTexts() {
-        QFETCH(int, box);
+        QFETCH(int, region);
         QFETCH(SearchMode, mode);
         QFETCH(QStringList, texts);
-        QCOMPARE(TextsOf(box, mode), texts);
+        QCOMPARE(TextsOf(region, mode), texts);
     }
 
     // An unchecked region takes its texts and its extras away; together they must reach

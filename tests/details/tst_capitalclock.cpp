@@ -1,4 +1,4 @@
-#include "ResultTestSupport.h"
+#include "support/ResultDriver.h"
 
 #include <QDateTime>
 
@@ -9,13 +9,17 @@ using namespace res::result;
 
 namespace {
 
-// A result window whose clock reads a time that the test sets.
+// What the clock of a StoppedClockResult reads; set before the window opens, so that
+// its first tick reads it too.
+std::time_t g_now = 0;
+
+// A result window whose clock reads the time that the test sets.
 class StoppedClockResult : public CResult {
 public:
-    std::time_t Now = 0;
+    using CResult::CResult;
 
 protected:
-    std::time_t CurrentTime() const override { return Now; }
+    std::time_t CurrentTime() const override { return g_now; }
 };
 
 std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
@@ -55,8 +59,6 @@ private slots:
         };
         QTRY_COMPARE(Shown(*dlg), capitalNow());
         QCOMPARE(picker->date(), QDate(1899, 12, 30));
-        QVERIFY(dlg->CapitalTime.Valid);
-        QVERIFY(dlg->CapitalTime.Days >= 0 && dlg->CapitalTime.Days < 1);
         // A time typed or spun in by the user lasts until the next tick.
         Picker(*dlg)->setTime(capitalNow().addSecs(-3 * 3600));
         QTRY_COMPARE(Shown(*dlg), capitalNow());
@@ -83,23 +85,16 @@ private slots:
         CountryRecord record = ShortRecord();
         record.UtcHours = 1;
         record.DstFlag = 1;
+        g_now = UtcTime(2024, 4, 30, 23, 59, 59);
         const auto april = OpenResult<StoppedClockResult>(record);
         QVERIFY(april);
-        april->Now = UtcTime(2024, 4, 30, 23, 59, 59);
-        april->OnClockTick();
-        QCOMPARE(april->Record.DstFlag, 0);
-        QCOMPARE(Shown(*april), QTime(0, 59, 59));
-        april->Now = UtcTime(2024, 5, 1, 0, 0, 1);
-        april->OnClockTick();
-        QCOMPARE(april->Record.DstFlag, 0);
-        QCOMPARE(Shown(*april), QTime(1, 0, 1));
+        QTRY_COMPARE(Shown(*april), QTime(0, 59, 59));
+        g_now = UtcTime(2024, 5, 1, 0, 0, 1);
+        QTRY_COMPARE(Shown(*april), QTime(1, 0, 1));
 
         const auto may = OpenResult<StoppedClockResult>(record);
         QVERIFY(may);
-        may->Now = april->Now;
-        may->OnClockTick();
-        QCOMPARE(may->Record.DstFlag, 1);
-        QCOMPARE(Shown(*may), QTime(2, 0, 1));
+        QTRY_COMPARE(Shown(*may), QTime(2, 0, 1));
     }
 };
 

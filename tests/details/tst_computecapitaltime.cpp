@@ -1,4 +1,4 @@
-#include "ComputeCapitalTime.h"
+#include "details/ComputeCapitalTime.h"
 
 #include <QTest>
 

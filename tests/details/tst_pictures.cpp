@@ -1,5 +1,5 @@
-#include "DialogUnits.h"
-#include "ResultTestSupport.h"
+#include "ui/DialogUnits.h"
+#include "support/ResultDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,7 @@ namespace {
 // the window's background.
 QImage ShownPart(const QImage& image, const QSize& size) {
     QImage expected(size, QImage::Format_RGB32);
-    expected.fill(QColor(245, 255, 255));
+    expected.fill(CResult::BackgroundColour);
     const QPoint offset((size.width() - image.width()) / 2, (size.height() - image.height()) / 2);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -35,10 +35,8 @@ std::unique_ptr<CResult> OpenWithPicturesFrom(const QString& dir, const CountryR
     if (!QDir::setCurrent(dir))
         return nullptr;
     auto dlg = OpenResult(record);
-    const bool loaded =
-        dlg && QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CResult::PictureTimer); });
     QDir::setCurrent(before);
-    return loaded ? std::move(dlg) : nullptr;
+    return dlg;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "CaptionFit.h"
-#include "CountryTable.h"
-#include "DialogUnits.h"
-#include "ResultTestSupport.h"
-#include "UnitedStatesText.h"
+#include "support/CaptionFit.h"
+#include "data/CountryTable.h"
+#include "ui/DialogUnits.h"
+#include "support/ResultDriver.h"
+#include "details/UnitedStatesText.h"
 
 #include <QPushButton>
 
@@ -10,26 +10,11 @@ using namespace res::result;
 
 namespace {
 
-const QColor Background(245, 255, 255);
-
 // Each field holds its own name, so that a box showing the wrong field shows.
 CountryRecord FieldNamesRecord() {
     CountryRecord record;
-    record.Name = "Name";
-    record.Capital = "Capital";
-    record.Population = "Population";
-    record.Area = "Area";
-    record.Location = "Location";
-    record.Coordinates = "Coordinates";
-    record.Nationality = "Nationality";
-    record.EthnicGroups = "EthnicGroups";
-    record.Religions = "Religions";
-    record.Languages = "Languages";
-    record.Independence = "Independence";
-    record.Currency = "Currency";
-    record.InternetCode = "InternetCode";
-    record.InternetUsers = "InternetUsers";
-    record.CallingCode = "CallingCode";
+    for (const CountryField<std::string>& field : CountryTextFields)
+        record.*field.Member = field.Name;
     return record;
 }
 
@@ -108,8 +93,7 @@ private slots:
     void showsEveryRowsFacts() {
         for (int row = 0; row < kCountryRowCount; ++row) {
             const CountryRecord& record = CountryTable[static_cast<std::size_t>(row)];
-            CResult dlg;
-            dlg.Record = record;
+            CResult dlg(record);
             dlg.Create();
             QCOMPARE(dlg.windowTitle(), QString::fromStdString(record.Name));
             for (const CResult::FactRow& fact : CResult::FactRows)
@@ -140,17 +124,17 @@ private slots:
     void backgroundOfTheDialogAndEveryControl() {
         const auto dlg = OpenResult(ShortRecord());
         QVERIFY(dlg);
-        QCOMPARE(dlg->palette().color(dlg->backgroundRole()), Background);
+        QCOMPARE(dlg->palette().color(dlg->backgroundRole()), CResult::BackgroundColour);
         for (const QWidget* control : dlg->Controls()) {
-            QCOMPARE(control->palette().color(control->backgroundRole()), Background);
-            QCOMPARE(control->palette().color(QPalette::Button), Background);
-            QCOMPARE(control->palette().color(QPalette::Base), Background);
+            QCOMPARE(control->palette().color(control->backgroundRole()), CResult::BackgroundColour);
+            QCOMPARE(control->palette().color(QPalette::Button), CResult::BackgroundColour);
+            QCOMPARE(control->palette().color(QPalette::Base), CResult::BackgroundColour);
             QVERIFY(control->autoFillBackground());
         }
         const QImage shot = dlg->grab().toImage();
         const QRect capital = dlg->GetDlgItem(CapitalId)->geometry();
-        QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)), Background);
-        QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), Background);
+        QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)), CResult::BackgroundColour);
+        QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), CResult::BackgroundColour);
     }
 
     // A value of 65 characters or more gets a "..." button; "United States" gets one too.
@@ -239,7 +223,6 @@ private slots:
         const auto click = [&](int id) { QTest::mouseClick(dlg->GetDlgItem(id), Qt::LeftButton); };
         click(LocationMoreId);
         QCOMPARE(box->geometry().topLeft(), dlg->GetDlgItem(LocationId)->geometry().topLeft());
-        QCOMPARE(dlg->DetailFieldId, LocationId);
         click(LanguagesMoreId);
         QVERIFY(box->isVisible());
         QCOMPARE(box->geometry(), dlg->GetDlgItem(LanguagesId)->geometry().adjusted(0, 0, 0, 36));
@@ -251,7 +234,8 @@ private slots:
         QVERIFY(box->isHidden());
         // The detail text survives the clock's data exchanges.
         click(LanguagesMoreId);
-        dlg->OnClockTick();
+        const QTime shown = Picker(*dlg)->time();
+        QTRY_VERIFY(Picker(*dlg)->time() != shown);
         QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString(140, u'g'));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ReadFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -45,12 +47,12 @@ public:
         for (const QString picturesDir : {"frc", "mrc"})
             CheckSameFiles(SourcePath("assets/" + picturesDir), DataDir() + "/" + picturesDir);
         QVERIFY(QFile::exists(DataDir() + "/Mundora.conf"));
-        QCOMPARE(Read(DocDir() + "/ChangeLog.txt"), Read(SourcePath("ChangeLog.txt")));
-        QCOMPARE(Read(DocDir() + "/NOTICE"), Read(SourcePath("NOTICE")));
-        QCOMPARE(Read(DocDir() + "/NOTICE.pictures"), Read(SourcePath("assets/NOTICE")));
+        QCOMPARE(ReadFile(DocDir() + "/ChangeLog.txt"), ReadFile(SourcePath("ChangeLog.txt")));
+        QCOMPARE(ReadFile(DocDir() + "/NOTICE"), ReadFile(SourcePath("NOTICE")));
+        QCOMPARE(ReadFile(DocDir() + "/NOTICE.pictures"), ReadFile(SourcePath("assets/NOTICE")));
         QVERIFY(QFile::exists(DesktopEntry()));
         QVERIFY(QFile::exists(Metainfo()));
-        QCOMPARE(Read(Icon("scalable", "svg")), Read(SourcePath("res/icons/mundora.svg")));
+        QCOMPARE(ReadFile(Icon("scalable", "svg")), ReadFile(SourcePath("res/icons/mundora.svg")));
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString icon = Icon(QStringLiteral("%1x%1").arg(size), "png");
             QCOMPARE(QImage(icon).size(), QSize(size, size));
@@ -64,7 +66,7 @@ public:
         while (files.hasNext()) {
             const QString file = files.next();
             if (!file.endsWith(".gif") && !file.endsWith(".png"))
-                QVERIFY2(!Read(file).contains(QFile::encodeName(text)), qPrintable(file));
+                QVERIFY2(!ReadFile(file).contains(QFile::encodeName(text)), qPrintable(file));
         }
     }
 
@@ -72,11 +74,7 @@ public:
         return QStringLiteral(MUNDORA_SOURCE_DIR "/") + belowSource;
     }
 
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QString ReadText(const QString& path) { return QString::fromUtf8(Read(path)); }
+    static QString ReadText(const QString& path) { return QString::fromUtf8(ReadFile(path)); }
 
 private:
     static void CheckSameFiles(const QString& expectedDir, const QString& installedDir) {
@@ -84,7 +82,7 @@ private:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(QDir(installedDir).entryList(QDir::Files, QDir::Name), expected);
         for (const QString& name : expected) {
-            QVERIFY2(Read(installedDir + "/" + name) == Read(expectedDir + "/" + name),
+            QVERIFY2(ReadFile(installedDir + "/" + name) == ReadFile(expectedDir + "/" + name),
                      qPrintable(name));
         }
     }

@@ -1,7 +1,7 @@
 // The Debian package that `cpack -G DEB` makes: what it asks of the machine, and what
 // it puts there.
-#include "InstalledTree.h"
-#include "ToolRun.h"
+#include "packaging/InstalledTree.h"
+#include "packaging/ToolRun.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

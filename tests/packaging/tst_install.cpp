@@ -1,16 +1,15 @@
 // Mundora installed by `cmake --install`: what the tree holds, what the desktop reads
 // from it, and the installed program started as the menu or a terminal starts it.
-#include "CBrowserApp.h"
-#include "ControlIds.h"
-#include "DialogUnits.h"
-#include "InstalledTree.h"
-#include "Resources.h"
-#include "ToolRun.h"
-#include "app/MarkerProbe.h"
-#include "app/PrivateNamespaces.h"
-#include "app/ProgramCopies.h"
-#include "app/ProgramEnvironment.h"
-#include "app/XServer.h"
+#include "app/CBrowserApp.h"
+#include "res/ControlIds.h"
+#include "ui/DialogUnits.h"
+#include "packaging/InstalledTree.h"
+#include "res/Resources.h"
+#include "packaging/ToolRun.h"
+#include "support/IsolatedTest.h"
+#include "support/ProgramCopies.h"
+#include "support/ProgramEnvironment.h"
+#include "support/XServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,12 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-bool g_isolated = false;
-
-// Starting the program under the sanitizers on a busy machine takes a while.
-constexpr int Patience = 60000;
-constexpr const char* FunctionTimeoutMs = "1000000";
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 
@@ -45,7 +38,7 @@ ToolRun Install(const QString& prefix, const QString& destDir = {}) {
 QHash<QString, QString> DesktopEntryKeys(const QString& path) {
     QHash<QString, QString> keys;
     bool inMainGroup = false;
-    for (const QByteArray& line : InstalledTree::Read(path).split('\n')) {
+    for (const QByteArray& line : ReadFile(path).split('\n')) {
         if (line.startsWith('['))
             inMainGroup = line == "[Desktop Entry]";
         else if (const qsizetype equals = line.indexOf('='); inMainGroup && equals > 0)
@@ -58,7 +51,7 @@ QHash<QString, QString> DesktopEntryKeys(const QString& path) {
 // The texts of the metainfo's elements with that name, in their order.
 QStringList MetainfoTexts(const QString& path, const QString& element) {
     QStringList texts;
-    QXmlStreamReader xml(InstalledTree::Read(path));
+    QXmlStreamReader xml(ReadFile(path));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
             texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
@@ -68,11 +61,7 @@ QStringList MetainfoTexts(const QString& path, const QString& element) {
 
 // Where the flag picture lies in the result window, in its window's pixels.
 QRect FlagArea() {
-    for (const ui::ControlTemplate& control : res::ResultDialog.controls) {
-        if (control.id == res::result::FlagPictureId)
-            return ui::DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
-    }
-    return {};
+    return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, res::result::FlagPictureId));
 }
 
 // Whether image holds picture at offset, pixel for pixel. Pixels alone: the grab's PNG
@@ -179,9 +168,7 @@ private slots:
     }
     void launcherStartsTheProgramBesideItsPictures() {
         QFETCH(QString, prefix);
-        if (!g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||
-                            MarkerExists(CBrowserApp::WarningEventName)))
-            QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");
+        SKIP_IF_MUNDORA_RUNS_BESIDE();
         if (!QFile::exists(prefix)) {
             const ToolRun install = Install(prefix);
             QVERIFY2(install.ok, qPrintable(install.output));
@@ -217,13 +204,6 @@ private:
     XServer m_x;
 };
 
-int main(int argc, char* argv[]) {
-    g_isolated = EnterPrivateNetworkAndTmp();
-    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", FunctionTimeoutMs);
-    QCoreApplication app(argc, argv);
-    TestInstall test;
-    return QTest::qExec(&test, argc, argv);
-}
+ISOLATED_TEST_MAIN(TestInstall, QCoreApplication, ProgramTestFunctionTimeoutMs)
 
 #include "tst_install.moc"

@@ -3,10 +3,9 @@
 // half of a run to the second; the sanitizer build's LeakSanitizer checks what is left
 // at exit. The resident memory is logged for the benchmark report, not asserted.
 
-#include "BrowserTestSupport.h"
-#include "ProcessMemory.h"
-#include "Regions.h"
-#include "ResultWindowDriver.h"
+#include "support/BrowserDriver.h"
+#include "support/ProcessMemory.h"
+#include "support/ResultWindowDriver.h"
 
 #include <QDir>
 #include <QPixmapCache>
@@ -96,7 +95,7 @@ private slots:
                 // Every fifth step a mode switch, which brings the full list back; the
                 // others take a region out of the list or bring it back.
                 if (i % 5 != 0) {
-                    Click(*dlg, Regions[static_cast<std::size_t>(i) % Regions.size()].CheckBox);
+                    Click(*dlg, RegionCheckBoxes[static_cast<std::size_t>(i) % RegionCheckBoxes.size()]);
                     return true;
                 }
                 const auto [radio, fullCount] =

@@ -1,7 +1,7 @@
-#include "Dialog.h"
-#include "EditBox.h"
-#include "SortedListBox.h"
-#include "TimePicker.h"
+#include "ui/Dialog.h"
+#include "ui/EditBox.h"
+#include "ui/SortedListBox.h"
+#include "ui/TimePicker.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +40,7 @@ public:
 
     std::string Text;
     int Checked = 0;
-    ui::AutomationDate Time{1.25, true};
+    platform::AutomationDate Time{1.25, true};
     int clicks = 0, edits = 0, oks = 0, commands = 0, withId = 0;
     std::vector<int> timers;
     bool clickDuringExchange = false;

@@ -1,4 +1,4 @@
-#include "EditBox.h"
+#include "ui/EditBox.h"
 
 #include <QApplication>
 #include <QClipboard>

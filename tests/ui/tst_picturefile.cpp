@@ -1,4 +1,5 @@
-#include "PictureFile.h"
+#include "support/ReadFile.h"
+#include "ui/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@ namespace {
 
 const QString FlagFixture = QStringLiteral(FIXTURES_DIR "/frc/test-lgflag.gif");
 const QString MapFixture = QStringLiteral(FIXTURES_DIR "/mrc/test-map.gif");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool Write(const QString& path, const QByteArray& content) {
     QFile file(path);
@@ -89,11 +85,11 @@ private slots:
             return Write(dir.filePath(name), "This is not a picture.\n");
         });
         QTest::newRow("truncated GIF") << MakeBadFile([](const QDir& dir, const QString& name) {
-            const QByteArray map = ReadAll(MapFixture);
+            const QByteArray map = ReadFile(MapFixture);
             return !map.isEmpty() && Write(dir.filePath(name), map.left(map.size() / 2));
         });
         QTest::newRow("GIF header only") << MakeBadFile([](const QDir& dir, const QString& name) {
-            return Write(dir.filePath(name), ReadAll(FlagFixture).left(13));
+            return Write(dir.filePath(name), ReadFile(FlagFixture).left(13));
         });
         QTest::newRow("GIF claiming 65535 x 65535")
             << MakeBadFile([](const QDir& dir, const QString& name) {
@@ -106,7 +102,7 @@ private slots:
                });
         QTest::newRow("over 32 MiB") << MakeBadFile([](const QDir& dir, const QString& name) {
             QFile file(dir.filePath(name));
-            const QByteArray flag = ReadAll(FlagFixture);
+            const QByteArray flag = ReadFile(FlagFixture);
             // A valid picture at the start, then a hole: sparse, so nothing is written.
             return file.open(QIODevice::WriteOnly) && file.write(flag) == flag.size() &&
                    file.resize(32 * 1024 * 1024 + 1);

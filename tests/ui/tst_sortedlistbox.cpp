@@ -1,6 +1,7 @@
-#include "SortedListBox.h"
+#include "ui/SortedListBox.h"
 
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 
 using ui::SortedListBox;
@@ -12,7 +13,7 @@ std::vector<std::string> Texts(const SortedListBox& list) {
     for (int i = 0; i < list.GetCount(); ++i) {
         texts.push_back(list.GetText(i));
         // The shown entry and the searched text stay the same.
-        if (list.item(i)->text().toStdString() != texts.back())
+        if (list.model()->index(i, 0).data().toString().toStdString() != texts.back())
             return {};
     }
     return texts;
@@ -163,6 +164,21 @@ private slots:
                  selectedAfter);
     }
 
+    // What the view shows is the list's own texts: nothing outside its operations
+    // changes them.
+    void theViewCannotBeChangedAround() {
+        SortedListBox list;
+        Fill(list, {"a", "b"});
+        QAbstractItemModel* model = list.model();
+        QVERIFY(!model->insertRows(0, 1));
+        QVERIFY(!model->removeRows(0, 1));
+        QVERIFY(!model->setData(model->index(0, 0), "z"));
+        QStringListModel other(QStringList{"x", "y", "z"});
+        static_cast<QAbstractItemView&>(list).setModel(&other);
+        QCOMPARE(list.model(), model);
+        QCOMPARE(Texts(list), (std::vector<std::string>{"a", "b"}));
+    }
+
     void userActionsNotify() {
         SortedListBox list;
         Fill(list, {"a", "b", "c"});
@@ -171,7 +187,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy changed(&list, &SortedListBox::selectionChangedByUser);
         QSignalSpy doubled(&list, &SortedListBox::entryDoubleClicked);
-        const QPoint second = list.visualItemRect(list.item(1)).center();
+        const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(list.GetCurSel(), 1);
         QCOMPARE(changed.count(), 1);

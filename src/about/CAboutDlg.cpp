@@ -1,0 +1,34 @@
+#include "about/CAboutDlg.h"
+
+#include "res/ControlIds.h"
+#include "res/Resources.h"
+#include "ui/ShellOpen.h"
+
+using namespace res::about;
+
+CAboutDlg::CAboutDlg(std::string installDir, QWidget* parent)
+    : ui::Dialog(res::AboutDialog, parent)
+    , m_installDir(std::move(installDir)) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::BindMessageMap() {
+    static const ui::MessageEntry<CAboutDlg> map[] = {
+        {OkButtonId, ui::Notify::Clicked, &CAboutDlg::OnOK},
+        {ViewHistoryId, ui::Notify::Clicked, &CAboutDlg::OnViewHistory},
+    };
+    ui::Dialog::BindMessageMap<CAboutDlg>(this, map);
+}
+
+bool CAboutDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    const QRect window = GetWindowRect();
+    MoveWindow(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
+    return true;
+}
+
+void CAboutDlg::OnViewHistory() {
+    // The directory is used as stored: one with a trailing separator gives a doubled
+    // one, which the file system accepts; an empty one gives the root.
+    ui::ShellOpen(m_installDir + "/ChangeLog.txt");
+}

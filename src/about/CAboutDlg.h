@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Dialog.h"
+
+#include <string>
+
+// The About box: the version, the maker's notice, and the way to the version history.
+class CAboutDlg : public ui::Dialog {
+    Q_OBJECT
+public:
+    // installDir: the folder of ChangeLog.txt, as the settings store it.
+    explicit CAboutDlg(std::string installDir, QWidget* parent = nullptr);
+    ~CAboutDlg() override;
+
+    // The box is this many pixels shorter than its template.
+    static constexpr int HeightCut = 75;
+
+protected:
+    bool OnInitDialog() override;
+    void BindMessageMap() override;
+
+private:
+    // Opens ChangeLog.txt in the install directory with the desktop's application for
+    // it; the box stays open.
+    void OnViewHistory();
+
+    const std::string m_installDir;
+};

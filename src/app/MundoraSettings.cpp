@@ -1,0 +1,10 @@
+#include "app/MundoraSettings.h"
+
+platform::SettingsStoreNames MundoraSettingsStore() {
+    return {
+        .file = "Pellvane/Mundora.conf",
+        .defaultsFolder = MUNDORA_DATADIR_FROM_PROGRAM,
+        .newFileHeader =
+            "# Mundora's settings. A value runs from after '=' to the end of its line.\n",
+    };
+}

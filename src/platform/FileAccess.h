@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+struct SmallFile {
+    enum class Status {
+        Read,       // content holds the whole file
+        Missing,    // no such file
+        Unreadable, // the system refused to open or read it
+        Unusable,   // not a regular file, or larger than asked for
+    };
+    Status status = Status::Missing;
+    std::string content;
+};
+
+// Reads a regular file whole if it holds at most maxBytes. Never blocks on a pipe or
+// device and never reads more than maxBytes + 1 bytes.
+SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes);
+
+// Replaces the file at path with content so that readers see either the old file or
+// the new one, never a mix: writes a temporary file beside it and renames it over.
+// Follows a symbolic link to the file it names, creates missing folders (private to
+// the user) and keeps an existing file's permissions. False when anything fails; the
+// old file is then untouched.
+bool ReplaceFile(const std::string& path, const std::string& content);
+
+} // namespace platform

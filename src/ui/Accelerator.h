@@ -1,0 +1,13 @@
+#pragma once
+
+#include <qnamespace.h>
+
+namespace ui {
+
+// A key that becomes a command of its dialog, wherever the focus is inside it.
+struct Accelerator {
+    Qt::Key key;
+    int command;
+};
+
+} // namespace ui

@@ -1,0 +1,370 @@
+#include "platform/RegKey.h"
+#include "support/SettingsSandbox.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr unsigned ReadWrite = KeyRead | KeyWrite;
+const SettingsStoreNames TestStore = {
+    .file = "Maker/Program.conf", .defaultsFolder = "../share", .newFileHeader = "# Program's settings\n"};
+const char* const Key = "Software\\Pellvane\\Mundora\\Settings";
+
+// The file's identity: a file replaced by another one gets a new inode.
+ino_t Inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+class TestRegKey : public QObject {
+    Q_OBJECT
+private slots:
+    void openAndRead_data() {
+        QTest::addColumn<QByteArray>("user"); // or SettingsSandbox::NoFile
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<long>("openCode");
+        QTest::addColumn<long>("readCode");
+        QTest::addColumn<QString>("text");
+
+        const QString settings = Key;
+        QTest::newRow("no store") << SettingsSandbox::NoFile << SettingsSandbox::NoFile << settings
+                                  << regerror::NotFound << regerror::InvalidHandle << "";
+        QTest::newRow("another key only")
+            << QByteArray("[Software\\Other]\nInstalledDir=/x\n") << SettingsSandbox::NoFile
+            << settings << regerror::NotFound << regerror::InvalidHandle << "";
+        QTest::newRow("key without the value")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n") << SettingsSandbox::NoFile
+            << settings << regerror::Success << regerror::NotFound << "";
+        QTest::newRow("value") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
+                                             "InstalledDir=/opt/mundora\n")
+                               << SettingsSandbox::NoFile << settings << regerror::Success
+                               << regerror::Success << "/opt/mundora";
+        QTest::newRow("a subkey makes the key exist")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n")
+            << SettingsSandbox::NoFile << "Software\\Pellvane" << regerror::Success
+            << regerror::NotFound << "";
+        QTest::newRow("a longer name is no subkey")
+            << QByteArray("[Software\\Pellvane\\MundoraX]\n") << SettingsSandbox::NoFile
+            << "Software\\Pellvane\\Mundora" << regerror::NotFound << regerror::InvalidHandle << "";
+        QTest::newRow("names ignore case")
+            << QByteArray("[software\\PELLVANE\\mundora\\settings]\ninstalleddir=/x\n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
+        QTest::newRow("blanks kept, around the name dropped")
+            << QByteArray("[ Software\\Pellvane\\Mundora\\Settings ]\n  InstalledDir = /a b  \n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << " /a b  ";
+        QTest::newRow("equals signs in the value")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a=b\n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/a=b";
+        QTest::newRow("comments, CRLF, no final newline")
+            << QByteArray("# mine\r\n\r\n; old\r\n[Software\\Pellvane\\Mundora\\Settings]\r\n"
+                          "InstalledDir=/x\r\nOther=1")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
+        QTest::newRow("the later of two wins")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/b\n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/b";
+        QTest::newRow("not ASCII") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
+                                                 "InstalledDir=/opt/m\xc3\xbcndora\n")
+                                   << SettingsSandbox::NoFile << settings << regerror::Success
+                                   << regerror::Success << QString::fromUtf8("/opt/m\u00fcndora");
+        // The value stands last, so it reads only if the whole file was read.
+        const QByteArray last = "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/last\n";
+        QTest::newRow("a file of the largest size, read to its end")
+            << "# " + QByteArray((1 << 20) - 3 - last.size(), 'x') + "\n" + last
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/last";
+
+        const QByteArray defaults =
+            "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/usr/share/doc/mundora\n";
+        QTest::newRow("defaults when the user has no file")
+            << SettingsSandbox::NoFile << defaults << settings << regerror::Success
+            << regerror::Success << "/usr/share/doc/mundora";
+        QTest::newRow("defaults when the user's key has no value")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nOther=1\n") << defaults
+            << settings << regerror::Success << regerror::Success << "/usr/share/doc/mundora";
+        QTest::newRow("the user's value hides the defaults")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/home/me\n")
+            << defaults << settings << regerror::Success << regerror::Success << "/home/me";
+        QTest::newRow("so does an empty one")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=\n") << defaults
+            << settings << regerror::Success << regerror::Success << "";
+        QTest::newRow("damaged defaults count as none")
+            << SettingsSandbox::NoFile << QByteArray("[Software\\Pellvane\\Mundora\\Settings\n")
+            << settings << regerror::NotFound << regerror::InvalidHandle << "";
+        QTest::newRow("a damaged user file hides the defaults")
+            << QByteArray("garbage\n") << defaults << settings << regerror::StoreCorrupt
+            << regerror::InvalidHandle << "";
+    }
+    void openAndRead() {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, defaults);
+        QFETCH(QString, key);
+        QFETCH(long, openCode);
+        QFETCH(long, readCode);
+        QFETCH(QString, text);
+        SettingsSandbox sandbox(TestStore);
+        QVERIFY(sandbox.Fill(user, defaults));
+
+        RegKey regKey;
+        QCOMPARE(regKey.Open(RegHive::CurrentUser, key.toStdString(), ReadWrite), openCode);
+        QCOMPARE(regKey.IsOpen(), openCode == regerror::Success);
+        long code = -1;
+        QCOMPARE(QString::fromStdString(regKey.ReadString("InstalledDir", 1024, &code)), text);
+        QCOMPARE(code, readCode);
+    }
+
+    // The buffer is the limit: a value and its terminating zero byte fit, or nothing is
+    // copied at all.
+    void valueAgainstBufferSize_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<long>("code");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << 0 << regerror::Success << true;
+        QTest::newRow("1023 characters") << 1023 << regerror::Success << true;
+        QTest::newRow("1024 characters") << 1024 << regerror::MoreData << false;
+        QTest::newRow("5000 characters") << 5000 << regerror::MoreData << false;
+    }
+    void valueAgainstBufferSize() {
+        QFETCH(int, length);
+        QFETCH(long, code);
+        QFETCH(bool, read);
+        SettingsSandbox sandbox(TestStore);
+        const std::string stored(static_cast<std::size_t>(length), 'd');
+        QVERIFY(sandbox.Write(sandbox.UserFile(),
+                              QByteArray("[K]\nV=") + QByteArray::fromStdString(stored) + "\n"));
+        RegKey key;
+        QCOMPARE(key.Open(RegHive::CurrentUser, "K", KeyRead), regerror::Success);
+
+        std::string buffer(1024, '#');
+        unsigned long size = 1024;
+        QCOMPARE(key.QueryStringValue("V", buffer.data(), &size), code);
+        if (read) {
+            QCOMPARE(size, static_cast<unsigned long>(stored.size() + 1));
+            QCOMPARE(std::string(buffer.data()), stored);
+        } else {
+            QCOMPARE(size, 0ul);
+            QCOMPARE(buffer, std::string(1024, '#'));
+        }
+
+        long error = -1;
+        QCOMPARE(key.ReadString("V", 1024, &error), read ? stored : std::string());
+        QCOMPARE(error, code);
+        QCOMPARE(key.ReadString("V", 0), std::string()); // no buffer at all, no error out
+    }
+
+    void failedOpenKeepsTheHeldKey() {
+        SettingsSandbox sandbox(TestStore);
+        QVERIFY(sandbox.Write(sandbox.UserFile(), "[A]\nV=held\n"));
+        RegKey key;
+        QCOMPARE(key.Open(RegHive::CurrentUser, "A", KeyRead), regerror::Success);
+        QCOMPARE(key.Open(RegHive::CurrentUser, "B", KeyRead), regerror::NotFound);
+        QCOMPARE(key.ReadString("V", 1024), std::string("held"));
+
+        QCOMPARE(key.Close(), regerror::Success);
+        QVERIFY(!key.IsOpen());
+        QCOMPARE(key.Close(), regerror::Success);
+        long code = -1;
+        QCOMPARE(key.ReadString("V", 1024, &code), std::string());
+        QCOMPARE(code, regerror::InvalidHandle);
+    }
+
+    // A damaged store is never read and never written: the value reads as missing and
+    // the file keeps every byte.
+    void damagedStore_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind"); // "file", "folder", "pipe", "device"
+        const QByteArray good = "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n";
+        QTest::newRow("zero byte") << good + QByteArray(1, '\0') << "file";
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01",
+                                              7) +
+                                       good
+                                << "file";
+        QTest::newRow("not UTF-8") << good + "Name=\xe9t\xe9\n"
+                                   << "file";
+        QTest::newRow("overlong UTF-8") << good + "Name=\xc0\xaf\n"
+                                        << "file";
+        QTest::newRow("cut inside a character") << good + "Name=\xe2\x82"
+                                                << "file";
+        QTest::newRow("control character") << good + "Name=a\x1b[31m\n"
+                                           << "file";
+        QTest::newRow("cut inside a header")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n[Softw")
+            << "file";
+        QTest::newRow("line without =") << good + "InstalledDir\n"
+                                        << "file";
+        QTest::newRow("value before any section") << "InstalledDir=/x\n" + good << "file";
+        QTest::newRow("empty section name") << "[ ]\n" + good << "file";
+        QTest::newRow("empty value name") << good + "=x\n"
+                                          << "file";
+        QTest::newRow("absurdly large") << good + "# " + QByteArray(1 << 20, 'x') + "\n"
+                                        << "file";
+        QTest::newRow("a folder") << QByteArray() << "folder";
+        QTest::newRow("a named pipe") << QByteArray() << "pipe";
+        QTest::newRow("a device") << QByteArray() << "device";
+    }
+    void damagedStore() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        SettingsSandbox sandbox(TestStore);
+        const QString path = sandbox.UserFile();
+        const QByteArray encoded = QFile::encodeName(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (kind == "file")
+            QVERIFY(sandbox.Write(path, content));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0); // must not block the reader
+        else
+            QVERIFY(QFile::link("/dev/zero", path)); // endless
+
+        RegKey key;
+        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::StoreCorrupt);
+        QCOMPARE(key.ReadString("InstalledDir", 1024), std::string());
+        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::StoreCorrupt);
+        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite),
+                 regerror::StoreCorrupt);
+        if (kind == "file")
+            QCOMPARE(ReadFile(path), content);
+        QCOMPARE(QDir(QFileInfo(path).path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"Program.conf"});
+    }
+
+    // Creating a key appends its section and changes nothing else; a key that is
+    // there already leaves the file as it was, not even rewritten.
+    void createKeepsWhatIsThere_data() {
+        QTest::addColumn<QByteArray>("before"); // or SettingsSandbox::NoFile
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no file")
+            << SettingsSandbox::NoFile
+            << QByteArray("# Program's settings\n\n[Software\\Pellvane\\Mundora]\n\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("empty file") << QByteArray("")
+                                    << QByteArray("[Software\\Pellvane\\Mundora]\n\n"
+                                                  "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("other content")
+            << QByteArray("# mine\n[Software\\Other]\nA = 1 \n")
+            << QByteArray("# mine\n[Software\\Other]\nA = 1 \n\n[Software\\Pellvane\\Mundora]\n\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("no final newline, CRLF")
+            << QByteArray("[Software\\Other]\r\nA=1")
+            << QByteArray("[Software\\Other]\r\nA=1\n\n[Software\\Pellvane\\Mundora]\n\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("value already there")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x/ \n")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x/ \n");
+        QTest::newRow("other case")
+            << QByteArray(
+                   "[software\\pellvane\\mundora]\n[SOFTWARE\\PELLVANE\\MUNDORA\\SETTINGS]\n")
+            << QByteArray(
+                   "[software\\pellvane\\mundora]\n[SOFTWARE\\PELLVANE\\MUNDORA\\SETTINGS]\n");
+    }
+    void createKeepsWhatIsThere() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        SettingsSandbox sandbox(TestStore);
+        QVERIFY(sandbox.Fill(before, SettingsSandbox::NoFile));
+        const ino_t inode = Inode(sandbox.UserFile());
+
+        RegKey key;
+        for (const char* path : {"Software\\Pellvane\\Mundora", Key}) {
+            QCOMPARE(key.Create(RegHive::CurrentUser, path, ReadWrite), regerror::Success);
+            QVERIFY(key.IsOpen());
+        }
+        QCOMPARE(ReadFile(sandbox.UserFile()), after);
+        if (before == after)
+            QCOMPARE(Inode(sandbox.UserFile()), inode);
+        QCOMPARE(QDir(QFileInfo(sandbox.UserFile()).path()).entryList(QDir::Files),
+                 QStringList{"Program.conf"});
+    }
+
+    void createMakesPrivateFoldersAndKeepsPermissions() {
+        SettingsSandbox sandbox(TestStore);
+        RegKey key;
+        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+        const QFileInfo folder(QFileInfo(sandbox.UserFile()).path());
+        QCOMPARE(folder.permissions() & 0x0077, QFileDevice::Permissions());
+
+        const QByteArray path = QFile::encodeName(sandbox.UserFile());
+        QCOMPARE(::chmod(path.constData(), 0640), 0);
+        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite), regerror::Success);
+        struct stat info {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, 0640u);
+    }
+
+    void createWritesThroughASymbolicLink() {
+        SettingsSandbox sandbox(TestStore);
+        const QString target = sandbox.ConfigHome() + "/dotfiles/mundora.conf";
+        QVERIFY(sandbox.Write(target, "[Software\\Other]\n"));
+        QVERIFY(QDir().mkpath(QFileInfo(sandbox.UserFile()).path()));
+        QVERIFY(QFile::link(target, sandbox.UserFile()));
+
+        RegKey key;
+        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+        QVERIFY(QFileInfo(sandbox.UserFile()).isSymLink());
+        QCOMPARE(ReadFile(target),
+                 QByteArray("[Software\\Other]\n\n[Software\\Pellvane\\Mundora\\Settings]\n"));
+    }
+
+    void createFailureChangesNothing() {
+        SettingsSandbox sandbox(TestStore);
+        // A file where the settings folder belongs.
+        QVERIFY(sandbox.Write(sandbox.ConfigHome() + "/Maker", "not a folder"));
+        RegKey key;
+        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::AccessDenied);
+        QVERIFY(!key.IsOpen());
+        QCOMPARE(ReadFile(sandbox.ConfigHome() + "/Maker"), QByteArray("not a folder"));
+    }
+
+    // A program that named no store reads and writes no file.
+    void withoutANamedStoreNothingIsTouched() {
+        SettingsSandbox sandbox(TestStore);
+        QVERIFY(sandbox.Fill("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n",
+                             SettingsSandbox::NoFile));
+        UseSettingsStore({});
+        RegKey key;
+        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::NotFound);
+        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite),
+                 regerror::AccessDenied);
+        QVERIFY(CurrentUserSettingsLocations().defaultFiles.empty());
+        UseSettingsStore(TestStore);
+        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+    }
+
+    // A path that would break out of its section header is refused.
+    void createRefusesPathsNoSectionCanHold_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("empty") << "";
+        QTest::newRow("bracket") << "Software]\n[Other";
+        QTest::newRow("line break") << "Software\nInstalledDir=/x";
+    }
+    void createRefusesPathsNoSectionCanHold() {
+        QFETCH(QString, path);
+        SettingsSandbox sandbox(TestStore);
+        QVERIFY(sandbox.Write(sandbox.UserFile(), "[Software]\n"));
+        RegKey key;
+        QCOMPARE(key.Create(RegHive::CurrentUser, path.toStdString(), ReadWrite),
+                 regerror::InvalidParameter);
+        QCOMPARE(ReadFile(sandbox.UserFile()), QByteArray("[Software]\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegKey)
+#include "tst_regkey.moc"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "browser/CBrowserDlg.h"
+#include "browser/RegionBoxes.h"
+#include "res/ControlIds.h"
+#include "ui/EditBox.h"
+#include "ui/SortedListBox.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// A main window, initialised and shown, its first focus timer run.
+inline std::unique_ptr<CBrowserDlg> OpenBrowser() {
+    auto dlg = std::make_unique<CBrowserDlg>();
+    dlg->Create();
+    dlg->show();
+    if (!QTest::qWaitForWindowActive(dlg.get()))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CBrowserDlg::FocusTimer); }))
+        return nullptr;
+    return dlg;
+}
+
+inline ui::SortedListBox* List(const CBrowserDlg& dlg) {
+    return dlg.Item<ui::SortedListBox>(res::browser::CountryListId);
+}
+
+inline ui::EditBox* Edit(const CBrowserDlg& dlg) {
+    return dlg.Item<ui::EditBox>(res::browser::SearchEditId);
+}
+
+inline QStringList Entries(const CBrowserDlg& dlg) {
+    QStringList entries;
+    const ui::SortedListBox* list = List(dlg);
+    for (int i = 0; i < list->GetCount(); ++i)
+        entries << QString::fromStdString(list->GetText(i));
+    return entries;
+}
+
+// The selected entry's text, or "(none)".
+inline QString Selected(const CBrowserDlg& dlg) {
+    const ui::SortedListBox* list = List(dlg);
+    const int index = list->GetCurSel();
+    return index < 0 ? QStringLiteral("(none)") : QString::fromStdString(list->GetText(index));
+}
+
+// Where entry index of the list shows, scrolled into sight, in the list's viewport.
+inline QPoint EntryPoint(const CBrowserDlg& dlg, int index) {
+    ui::SortedListBox* list = List(dlg);
+    const QModelIndex entry = list->model()->index(index, 0);
+    list->scrollTo(entry);
+    return list->visualRect(entry).center();
+}
+
+// Clicks entry index of the list as the user would.
+inline void ClickEntry(const CBrowserDlg& dlg, int index) {
+    const QPoint at = EntryPoint(dlg, index);
+    QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Whether each box behind RegionCheckIds shows checked, in that order.
+inline std::array<bool, RegionCheckIds.size()> RegionChecks(const CBrowserDlg& dlg) {
+    std::array<bool, RegionCheckIds.size()> checks{};
+    for (std::size_t i = 0; i < RegionCheckIds.size(); ++i)
+        checks[i] = dlg.IsDlgButtonChecked(RegionCheckIds[i]);
+    return checks;
+}
+
+// Clicks a control as the user would.
+inline void Click(const CBrowserDlg& dlg, int id) {
+    QWidget* widget = dlg.GetDlgItem(id);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+// Empties the edit box and types text into it.
+inline void TypeText(const CBrowserDlg& dlg, const QString& text) {
+    ui::EditBox* edit = Edit(dlg);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
