@@ -1,13 +1,23 @@
 #!/bin/sh
-# Installs what building, running and testing Mundora need on Debian 12.
+# Installs what building and running Mundora need on Debian 12; with --tests, also what
+# its tests, fuzzers, benchmarks and format check need.
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
+packages="ca-certificates cmake ninja-build g++ qt6-base-dev
+    fonts-dejavu-core fonts-dejavu-extra fontconfig"
+for argument in "$@"; do
+    case $argument in
+    --tests)
+        packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
+            xvfb xdotool imagemagick dpkg-dev file desktop-file-utils appstream"
+        ;;
+    *)
+        echo "usage: $0 [--tests]" >&2
+        exit 2
+        ;;
+    esac
+done
 if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
 $as_root apt-get update
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    ca-certificates cmake ninja-build g++ python3 \
-    qt6-base-dev \
-    clang libclang-rt-14-dev libbenchmark-dev \
-    fonts-dejavu-core fonts-dejavu-extra fontconfig \
-    xvfb xdotool imagemagick \
-    dpkg-dev file desktop-file-utils appstream
+# shellcheck disable=SC2086 # one word per package
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $packages
