@@ -2,10 +2,10 @@
 
 #include "details/CResult.h"
 #include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "ui/Dialog.h"
 #include "ui/DialogUnits.h"
 #include "ui/QtText.h"
-#include "res/Resources.h"
 
 #include <QImage>
 #include <QLabel>

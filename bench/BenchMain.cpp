@@ -1,10 +1,10 @@
 // The in-process figures: every path a user waits on beside the bare operation under it.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "data/CountryTable.h"
 #include "bench/Figures.h"
 #include "bench/MainWindow.h"
 #include "bench/RatioReporter.h"
+#include "data/CountryTable.h"
 
 #include <QApplication>
 #include <QDir>

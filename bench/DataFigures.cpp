@@ -1,7 +1,7 @@
 // The table's paths: finding the row behind a list entry, and filling the table.
 
-#include "data/CountryTable.h"
 #include "bench/Figures.h"
+#include "data/CountryTable.h"
 #include "data/MatchKeys.h"
 
 #include <algorithm>

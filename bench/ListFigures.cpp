@@ -1,13 +1,13 @@
 // The list paths a user waits on: a keystroke of the incremental search, a mode switch
 // and a region step, each beside the same work done on plain Qt widgets.
 
+#include "bench/Figures.h"
+#include "bench/MainWindow.h"
+#include "browser/RegionBoxes.h"
+#include "data/ListTexts.h"
+#include "data/Regions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
-#include "bench/Figures.h"
-#include "data/ListTexts.h"
-#include "bench/MainWindow.h"
-#include "data/Regions.h"
-#include "browser/RegionBoxes.h"
 #include "ui/QtText.h"
 
 #include <QCheckBox>

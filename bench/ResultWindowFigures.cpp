@@ -1,9 +1,9 @@
 // Enter on an entry until its result window shows its pictures, then closing it.
 
 #include "bench/BareResultDialog.h"
-#include "data/CountryTable.h"
 #include "bench/Figures.h"
 #include "bench/MainWindow.h"
+#include "data/CountryTable.h"
 #include "data/MatchKeys.h"
 #include "support/ResultWindowDriver.h"
 #include "ui/SortedListBox.h"

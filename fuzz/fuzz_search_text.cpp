@@ -4,11 +4,11 @@
 // the text must leave the list as it was.
 
 #include "data/CountryTable.h"
-#include "fuzz/FuzzApplication.h"
 #include "data/ListTexts.h"
 #include "data/MatchKeys.h"
-#include "ui/SortedListBox.h"
+#include "fuzz/FuzzApplication.h"
 #include "platform/TextCompare.h"
+#include "ui/SortedListBox.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "app/CBrowserApp.h"
 
-#include "browser/CBrowserDlg.h"
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
-#include "ui/MessageBox.h"
+#include "browser/CBrowserDlg.h"
 #include "platform/RegKey.h"
 #include "res/Resources.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 

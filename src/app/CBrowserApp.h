@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Application.h"
 #include "platform/InstanceMarker.h"
+#include "ui/Application.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "browser/CBrowserDlg.h"
 
-#include "res/ControlIds.h"
-#include "data/CountryTable.h"
-#include "ui/EditBox.h"
 #include "browser/RegionBoxes.h"
+#include "data/CountryTable.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "browser/CBrowserDlg.h"
 
-#include "details/CResult.h"
 #include "data/CountryTable.h"
-#include "ui/EditBox.h"
 #include "data/MatchKeys.h"
+#include "details/CResult.h"
+#include "ui/EditBox.h"
 
 // Only the selected entry counts, never the typed text: the row is found again from
 // the entry's text, whatever the search mode. A text that matches no row opens the

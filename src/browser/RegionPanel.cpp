@@ -1,10 +1,10 @@
 #include "browser/CBrowserDlg.h"
 
 #include "browser/RegionBoxes.h"
-#include "res/ControlIds.h"
 #include "data/Regions.h"
-#include "ui/SortedListBox.h"
 #include "platform/TextCompare.h"
+#include "res/ControlIds.h"
+#include "ui/SortedListBox.h"
 
 #include <QCheckBox>
 

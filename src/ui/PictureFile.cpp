@@ -37,7 +37,8 @@ QByteArray ReadRegularFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !IsLoadableFile(info))
         return {};
-    const platform::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const platform::FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !IsLoadableFile(info))
         return {};
     QByteArray content(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);

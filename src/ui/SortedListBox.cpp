@@ -182,4 +182,3 @@ void SortedListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 } // namespace ui
-

@@ -1,9 +1,9 @@
 #include "about/CAboutDlg.h"
-#include "support/CaptionFit.h"
 #include "res/ControlIds.h"
-#include "ui/DialogUnits.h"
-#include "support/ModalWatcher.h"
 #include "support/BrowserDriver.h"
+#include "support/CaptionFit.h"
+#include "support/ModalWatcher.h"
+#include "ui/DialogUnits.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app/CBrowserApp.h"
-#include "browser/CBrowserDlg.h"
 #include "app/LoadStringOrError.h"
-#include "support/ModalWatcher.h"
-#include "support/IsolatedTest.h"
-#include "platform/RegKey.h"
-#include "support/SettingsSandbox.h"
 #include "app/MundoraSettings.h"
+#include "browser/CBrowserDlg.h"
+#include "platform/RegKey.h"
+#include "support/IsolatedTest.h"
+#include "support/ModalWatcher.h"
+#include "support/SettingsSandbox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -45,7 +45,8 @@ private slots:
             return SettingsHeader + "InstalledDir=" + dir + "\n";
         };
         QTest::newRow("missing store") << none << none << "" << platform::regerror::NotFound;
-        QTest::newRow("missing value") << SettingsHeader << none << "" << platform::regerror::NotFound;
+        QTest::newRow("missing value")
+            << SettingsHeader << none << "" << platform::regerror::NotFound;
         QTest::newRow("no trailing separator")
             << value("/opt/mundora") << none << "/opt/mundora" << platform::regerror::Success;
         QTest::newRow("trailing separator")
@@ -56,12 +57,13 @@ private slots:
                                          << "/" + QString(1022, 'd') << platform::regerror::Success;
         QTest::newRow("1024 characters")
             << value("/" + QByteArray(1023, 'd')) << none << "" << platform::regerror::MoreData;
-        QTest::newRow("garbage store")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << "" << platform::regerror::StoreCorrupt;
-        QTest::newRow("truncated store")
-            << QByteArray("[Software\\Pellvane\\Mun") << none << "" << platform::regerror::StoreCorrupt;
-        QTest::newRow("installer's default") << none << value("/usr/share/doc/mundora")
-                                             << "/usr/share/doc/mundora" << platform::regerror::Success;
+        QTest::newRow("garbage store") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << ""
+                                       << platform::regerror::StoreCorrupt;
+        QTest::newRow("truncated store") << QByteArray("[Software\\Pellvane\\Mun") << none << ""
+                                         << platform::regerror::StoreCorrupt;
+        QTest::newRow("installer's default")
+            << none << value("/usr/share/doc/mundora") << "/usr/share/doc/mundora"
+            << platform::regerror::Success;
         QTest::newRow("user's own over the default")
             << value("/home/me/mundora") << value("/usr/share/doc/mundora") << "/home/me/mundora"
             << platform::regerror::Success;
@@ -168,9 +170,7 @@ private slots:
 
 private:
     // Without a network of its own, the test shares the markers with the machine.
-    void RequireFreeMarkers() {
-        SKIP_IF_MUNDORA_RUNS_BESIDE();
-    }
+    void RequireFreeMarkers() { SKIP_IF_MUNDORA_RUNS_BESIDE(); }
 };
 
 ISOLATED_TEST_MAIN(TestBrowserApp, QApplication, nullptr)

@@ -2,13 +2,13 @@
 // Mundora again and again.
 #include "app/CBrowserApp.h"
 #include "res/ControlIds.h"
-#include "ui/DialogUnits.h"
+#include "res/Resources.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/ProgramEnvironment.h"
-#include "res/Resources.h"
 #include "support/ReadFile.h"
 #include "support/XServer.h"
+#include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QDir>

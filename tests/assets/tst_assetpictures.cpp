@@ -1,7 +1,7 @@
 #include "data/CountryTable.h"
+#include "res/Resources.h"
 #include "ui/DialogUnits.h"
 #include "ui/PictureFile.h"
-#include "res/Resources.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
+#include "data/CountryTable.h"
 #include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
-#include "data/CountryTable.h"
 
 #include <QCheckBox>
 #include <QLabel>

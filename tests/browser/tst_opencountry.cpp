@@ -1,6 +1,6 @@
-#include "support/BrowserDriver.h"
-#include "details/CResult.h"
 #include "data/CountryTable.h"
+#include "details/CResult.h"
+#include "support/BrowserDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,8 +33,7 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
-        opened = Opened{result->windowTitle(),
-                        result->Item<QLabel>(res::result::CapitalId)->text(),
+        opened = Opened{result->windowTitle(), result->Item<QLabel>(res::result::CapitalId)->text(),
                         result->Item<QLabel>(res::result::PopulationId)->text(),
                         result->parentWidget() == &browser};
         QTest::keyClick(result, Qt::Key_Escape);

@@ -1,5 +1,5 @@
-#include "support/BrowserDriver.h"
 #include "data/Regions.h"
+#include "support/BrowserDriver.h"
 
 #include <QCheckBox>
 #include <QLabel>

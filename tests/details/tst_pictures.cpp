@@ -1,5 +1,5 @@
-#include "ui/DialogUnits.h"
 #include "support/ResultDriver.h"
+#include "ui/DialogUnits.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "support/CaptionFit.h"
 #include "data/CountryTable.h"
-#include "ui/DialogUnits.h"
-#include "support/ResultDriver.h"
 #include "details/UnitedStatesText.h"
+#include "support/CaptionFit.h"
+#include "support/ResultDriver.h"
+#include "ui/DialogUnits.h"
 
 #include <QPushButton>
 
@@ -126,7 +126,8 @@ private slots:
         QVERIFY(dlg);
         QCOMPARE(dlg->palette().color(dlg->backgroundRole()), CResult::BackgroundColour);
         for (const QWidget* control : dlg->Controls()) {
-            QCOMPARE(control->palette().color(control->backgroundRole()), CResult::BackgroundColour);
+            QCOMPARE(control->palette().color(control->backgroundRole()),
+                     CResult::BackgroundColour);
             QCOMPARE(control->palette().color(QPalette::Button), CResult::BackgroundColour);
             QCOMPARE(control->palette().color(QPalette::Base), CResult::BackgroundColour);
             QVERIFY(control->autoFillBackground());

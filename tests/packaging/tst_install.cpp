@@ -1,15 +1,15 @@
 // Mundora installed by `cmake --install`: what the tree holds, what the desktop reads
 // from it, and the installed program started as the menu or a terminal starts it.
 #include "app/CBrowserApp.h"
-#include "res/ControlIds.h"
-#include "ui/DialogUnits.h"
 #include "packaging/InstalledTree.h"
-#include "res/Resources.h"
 #include "packaging/ToolRun.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/ProgramEnvironment.h"
 #include "support/XServer.h"
+#include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

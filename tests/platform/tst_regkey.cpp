@@ -12,8 +12,9 @@ using namespace platform;
 namespace {
 
 constexpr unsigned ReadWrite = KeyRead | KeyWrite;
-const SettingsStoreNames TestStore = {
-    .file = "Maker/Program.conf", .defaultsFolder = "../share", .newFileHeader = "# Program's settings\n"};
+const SettingsStoreNames TestStore = {.file = "Maker/Program.conf",
+                                      .defaultsFolder = "../share",
+                                      .newFileHeader = "# Program's settings\n"};
 const char* const Key = "Software\\Pellvane\\Mundora\\Settings";
 
 // The file's identity: a file replaced by another one gets a new inode.
@@ -251,10 +252,10 @@ private slots:
     void createKeepsWhatIsThere_data() {
         QTest::addColumn<QByteArray>("before"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no file")
-            << SettingsSandbox::NoFile
-            << QByteArray("# Program's settings\n\n[Software\\Pellvane\\Mundora]\n\n"
-                          "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("no file") << SettingsSandbox::NoFile
+                                 << QByteArray(
+                                        "# Program's settings\n\n[Software\\Pellvane\\Mundora]\n\n"
+                                        "[Software\\Pellvane\\Mundora\\Settings]\n");
         QTest::newRow("empty file") << QByteArray("")
                                     << QByteArray("[Software\\Pellvane\\Mundora]\n\n"
                                                   "[Software\\Pellvane\\Mundora\\Settings]\n");

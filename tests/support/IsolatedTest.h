@@ -22,8 +22,8 @@ inline constexpr const char* ProgramTestFunctionTimeoutMs = "1000000";
 // skips the test when a Mundora runs there.
 #define SKIP_IF_MUNDORA_RUNS_BESIDE()                                                              \
     do {                                                                                           \
-        if (!isolated_test::g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||        \
-                                           MarkerExists(CBrowserApp::WarningEventName)))          \
+        if (!isolated_test::g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||         \
+                                           MarkerExists(CBrowserApp::WarningEventName)))           \
             QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");  \
     } while (false)
 

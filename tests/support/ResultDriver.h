@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/CountryRecord.h"
 #include "details/CResult.h"
 #include "res/ControlIds.h"
-#include "data/CountryRecord.h"
 #include "ui/TimePicker.h"
 
 #include <QLabel>

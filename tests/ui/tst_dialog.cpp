@@ -74,8 +74,7 @@ protected:
             Item<QPushButton>(5)->click();
     }
     // Fires once per start, as the main window's focus timer does.
-    void OnTimer(int id) override
-    {
+    void OnTimer(int id) override {
         timers.push_back(id);
         KillTimer(id);
     }
