@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,11 +36,11 @@ std::string FileContent() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Only the fuzzer's own files: the user's file, and no defaults from the machine. The
-    // folder stays, as the fuzzer runs until it is stopped.
-    std::string home = "/tmp/fuzz_settings_file.XXXXXX";
+    // Only the fuzzer's own files: the user's file, and no defaults from the machine.
+    static std::string home = "/tmp/fuzz_settings_file.XXXXXX";
     if (::mkdtemp(home.data()) == nullptr)
         std::abort();
+    std::atexit([] { std::filesystem::remove_all(home); });
     ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (home + "/none").c_str(), 1);
     platform::UseSettingsStore({.file = "Maker/Program.conf",
