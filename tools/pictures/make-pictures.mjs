@@ -6,8 +6,9 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { contactSheet } from './lib/contact-sheet.mjs';
 import { readCountryRows } from './lib/country-rows.mjs';
-import { flagGif } from './lib/flag-picture.mjs';
-import { mapGif } from './lib/map-picture.mjs';
+import { flagGifs } from './lib/flag-picture.mjs';
+import { mapGifs } from './lib/map-picture.mjs';
+import { SCALES } from './lib/picture-scales.mjs';
 import { loadWorld } from './lib/world-features.mjs';
 import { PICTURES } from './picture-sources.mjs';
 
@@ -58,12 +59,22 @@ function gifSize(gif) {
     return { width: gif.readUInt16LE(6), height: gif.readUInt16LE(8) };
 }
 
+// Adds `name`.gif and its twins at the other scales; the sheets show the first only.
+function addPicture(files, labels, name, scaled, label) {
+    const own = gifSize(scaled[0].gif);
+    for (const { suffix, factor, gif } of scaled) {
+        const { width, height } = gifSize(gif);
+        if (width !== factor * own.width || height !== factor * own.height)
+            throw new Error(`${name}${suffix}.gif is ${width} x ${height}, not ${factor} times it`);
+        files.set(`${name}${suffix}.gif`, gif);
+    }
+    labels.set(`${name}.gif`, label);
+}
+
 function sheetOf(files, labels, cell) {
-    const pictures = [...files].map(([name, gif]) => ({
-        label: labels.get(name),
-        gif,
-        ...gifSize(gif),
-    }));
+    const pictures = [...files]
+        .filter(([name]) => labels.has(name))
+        .map(([name, gif]) => ({ label: labels.get(name), gif, ...gifSize(gif) }));
     return contactSheet(pictures, cell);
 }
 
@@ -77,19 +88,14 @@ const labels = new Map();
 for (const { code, entry, row } of codes) {
     const label = `${code} ${row.name}`;
     try {
-        if (entry.flag) {
-            flags.set(`${code}-lgflag.gif`, flagGif(entry.flag));
-            labels.set(`${code}-lgflag.gif`, label);
-        }
-        maps.set(`${code}-map.gif`, mapGif(world, entry, row.coordinates));
-        labels.set(`${code}-map.gif`, label);
+        if (entry.flag) addPicture(flags, labels, `${code}-lgflag`, flagGifs(entry.flag), label);
+        addPicture(maps, labels, `${code}-map`, mapGifs(world, entry, row.coordinates), label);
     } catch (error) {
         throw new Error(`${code} (row ${row.row}): ${error.message}`, { cause: error });
     }
 }
 if (rows.some((row) => !row.hasFlag)) {
-    flags.set('none.gif', flagGif('own:none'));
-    labels.set('none.gif', 'none');
+    addPicture(flags, labels, 'none', flagGifs('own:none'), 'none');
 }
 
 writeFolder(path.join(options.assets, 'frc'), flags);
@@ -105,8 +111,13 @@ fs.writeFileSync(
     sheetOf(maps, labels, { cellWidth: 140, cellHeight: 140, columns: 16 }),
 );
 
-const total = [...flags.values(), ...maps.values()].reduce((sum, gif) => sum + gif.length, 0);
+const written = new Map([...flags, ...maps]);
+const sizes = SCALES.map(({ suffix }) => {
+    const twins = [...labels.keys()].map((name) => name.replace(/\.gif$/, `${suffix}.gif`));
+    const bytes = twins.reduce((sum, name) => sum + written.get(name).length, 0);
+    return `${(bytes / 1024).toFixed(0)} KiB${suffix && ` ${suffix}`}`;
+});
 console.log(
-    `${flags.size} flags, ${maps.size} maps, ${(total / 1024).toFixed(0)} KiB; ` +
+    `${labels.size} pictures with their twins, ${sizes.join(', ')}; ` +
         `contact sheets in ${path.relative(process.cwd(), options.sheets) || '.'}`,
 );

@@ -1,0 +1,18 @@
+// Every picture at its own size and at twice it, both drawn from the same SVG: on a
+// screen that scales by two, Qt takes "name@2x.gif" beside "name.gif".
+import { encodeGif } from './gif-file.mjs';
+import { renderSvg } from './render-svg.mjs';
+
+export const SCALES = [
+    { suffix: '', factor: 1 },
+    { suffix: '@2x', factor: 2 },
+];
+
+// [{ suffix, factor, gif }] of an SVG that is `width` pixels wide at its own size.
+export function scaledGifs(svg, width, maxColors) {
+    return SCALES.map(({ suffix, factor }) => ({
+        suffix,
+        factor,
+        gif: encodeGif(renderSvg(svg, width * factor), maxColors),
+    }));
+}
