@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 // The flag and map GIF files that the rows name, read as the program reads them: by
 // their stored paths, from a current directory that holds frc/ and mrc/.
@@ -19,6 +20,12 @@ constexpr int kFlagControlId = 1027;
 constexpr int kMapControlId = 1029;
 // A picture stays a small download; the largest map today is well under this.
 constexpr qint64 kMostBytes = 64 * 1024;
+// A twin for screens that scale by two has four times the pixels.
+constexpr qint64 kMostTwinBytes = 4 * kMostBytes;
+// Mean difference of the colour channels (0 to 255) between a picture and its twin
+// scaled down to it: the same drawing stays under 5, a neighbour's map or a flag of
+// other colours lies well above.
+constexpr double kMostTwinDifference = 8;
 
 QString AssetsDir() {
     return QStringLiteral(MUNDORA_ASSETS_DIR);
@@ -29,6 +36,27 @@ QString AssetPath(const std::string& stored) {
     return AssetsDir() + QLatin1Char('/') + QString::fromStdString(stored).replace('\\', '/');
 }
 
+// "<dir>/fr-lgflag.gif" -> "<dir>/fr-lgflag@2x.gif", the name under which Qt looks for
+// the picture of a screen that scales by two.
+QString TwinPath(const QString& path) {
+    return path.chopped(int(sizeof(".gif") - 1)) + QStringLiteral("@2x.gif");
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
+                   std::abs(qBlue(l[x]) - qBlue(r[x]));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
+}
+
 QSize ControlPixels(int id) {
     const auto& controls = res::ResultDialog.controls;
     const auto control = std::find_if(controls.begin(), controls.end(),
@@ -36,6 +64,22 @@ QSize ControlPixels(int id) {
     if (control == controls.end())
         return {};
     return ui::DialogUnitsToPixels(control->x, control->y, control->cx, control->cy).size();
+}
+
+// Each row's flag and map by stored path, with the size of the control it shows in.
+void AddEveryRowsPictures() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("control");
+    const QSize flagControl = ControlPixels(kFlagControlId);
+    const QSize mapControl = ControlPixels(kMapControlId);
+    QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
+    for (int row = 0; row < kCountryRowCount; ++row) {
+        const CountryRecord& record = CountryTable[row];
+        QTest::addRow("%d %s flag", row, record.Name.c_str())
+            << QString::fromStdString(record.FlagFile) << flagControl;
+        QTest::addRow("%d %s map", row, record.Name.c_str())
+            << QString::fromStdString(record.MapFile) << mapControl;
+    }
 }
 
 } // namespace
@@ -48,20 +92,7 @@ private slots:
         QVERIFY(QDir::setCurrent(AssetsDir()));
     }
 
-    void everyRowsPictureDecodesWithinItsControl_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QSize>("control");
-        const QSize flagControl = ControlPixels(kFlagControlId);
-        const QSize mapControl = ControlPixels(kMapControlId);
-        QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
-        for (int row = 0; row < kCountryRowCount; ++row) {
-            const CountryRecord& record = CountryTable[row];
-            QTest::addRow("%d %s flag", row, record.Name.c_str())
-                << QString::fromStdString(record.FlagFile) << flagControl;
-            QTest::addRow("%d %s map", row, record.Name.c_str())
-                << QString::fromStdString(record.MapFile) << mapControl;
-        }
-    }
+    void everyRowsPictureDecodesWithinItsControl_data() { AddEveryRowsPictures(); }
 
     void everyRowsPictureDecodesWithinItsControl() {
         QFETCH(QString, stored);
@@ -81,12 +112,40 @@ private slots:
         QVERIFY(image.width() >= control.width() / 2);
     }
 
+    // A screen that scales by two shows the twin in the picture's place, so it must be
+    // the same drawing with twice the pixels each way.
+    void everyRowsPictureHasATwinTwiceAsLarge_data() { AddEveryRowsPictures(); }
+
+    void everyRowsPictureHasATwinTwiceAsLarge() {
+        QFETCH(QString, stored);
+        const QString file = AssetPath(stored.toStdString());
+        const QString twin = TwinPath(file);
+        const QFileInfo info(twin);
+        QVERIFY2(info.isFile(), qPrintable(twin + " is missing"));
+        QVERIFY2(info.size() <= kMostTwinBytes, qPrintable(twin + " is too large"));
+
+        QImageReader reader(twin);
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        const QImage large = reader.read();
+        const QImage own(file);
+        QVERIFY(!large.isNull() && !own.isNull());
+        QCOMPARE(large.size(), own.size() * 2);
+        // Qt takes the name's "@2x" as a picture of twice the pixels for the same space.
+        QCOMPARE(large.devicePixelRatio(), 2.0);
+        const double difference = MeanDifference(
+            large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), own);
+        QVERIFY2(difference < kMostTwinDifference, qPrintable(QString::number(difference)));
+    }
+
     // A picture that no row names any more is a leftover of an older table.
     void everyPictureFileBelongsToARow() {
         QSet<QString> named;
         for (int row = 0; row < kCountryRowCount; ++row) {
-            named.insert(QFileInfo(AssetPath(CountryTable[row].FlagFile)).absoluteFilePath());
-            named.insert(QFileInfo(AssetPath(CountryTable[row].MapFile)).absoluteFilePath());
+            for (const std::string& stored :
+                 {CountryTable[row].FlagFile, CountryTable[row].MapFile}) {
+                const QString file = QFileInfo(AssetPath(stored)).absoluteFilePath();
+                named << file << TwinPath(file);
+            }
         }
         for (const char* folder : {"frc", "mrc"}) {
             const QDir dir(AssetsDir() + QLatin1Char('/') + QLatin1String(folder));
