@@ -6,7 +6,8 @@ import { selectShapes } from './world-features.mjs';
 
 const MAP_COLOURS = 64;
 
-export function mapGifs(world, entry, coordinates) {
-    const map = frameMap(entry, selectShapes(world, entry.map), coordinates);
+// places: the [lon, lat] points where a territory too small to see gets its markers.
+export function mapGifs(world, entry, places) {
+    const map = frameMap(entry, selectShapes(world, entry.map), places);
     return scaledGifs(mapSvg(world, map, entry.area), map.size[0], MAP_COLOURS);
 }
