@@ -4,6 +4,7 @@
 #include "Resources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -12,8 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-// The flag and map GIF files that the rows name, read as the program reads them: by
-// their stored paths, from a current directory that holds frc/ and mrc/.
+// The flag and map GIF files that the rows name, and those of the 2025 edition, read
+// as the program reads them: by their stored paths, from a current directory that
+// holds frc/ and mrc/. Each has a twin twice as large for screens that scale by two.
 namespace {
 
 constexpr int kFlagControlId = 1027;
@@ -32,8 +34,8 @@ QString AssetsDir() {
 }
 
 // "frc\af-lgflag.gif" -> <assets>/frc/af-lgflag.gif
-QString AssetPath(const std::string& stored) {
-    return AssetsDir() + QLatin1Char('/') + QString::fromStdString(stored).replace('\\', '/');
+QString AssetPath(QString stored) {
+    return AssetsDir() + QLatin1Char('/') + stored.replace('\\', '/');
 }
 
 // "<dir>/fr-lgflag.gif" -> "<dir>/fr-lgflag@2x.gif", the name under which Qt looks for
@@ -66,8 +68,18 @@ QSize ControlPixels(int id) {
     return ui::DialogUnitsToPixels(control->x, control->y, control->cx, control->cy).size();
 }
 
-// Each row's flag and map by stored path, with the size of the control it shows in.
-void AddEveryRowsPictures() {
+// The stored paths of the 2025 edition's pictures that no row of the table names, as
+// the picture tool lists them until the program carries that edition's table.
+QStringList Pictures2025() {
+    QFile list(AssetsDir() + QStringLiteral("/pictures-2025.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each row's flag and map, and each 2025 picture, by stored path, with the size of the
+// control it shows in.
+void AddEveryPicture() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QSize>("control");
     const QSize flagControl = ControlPixels(kFlagControlId);
@@ -79,6 +91,12 @@ void AddEveryRowsPictures() {
             << QString::fromStdString(record.FlagFile) << flagControl;
         QTest::addRow("%d %s map", row, record.Name.c_str())
             << QString::fromStdString(record.MapFile) << mapControl;
+    }
+    const QStringList pictures2025 = Pictures2025();
+    QVERIFY2(!pictures2025.isEmpty(), "assets/pictures-2025.txt is missing or empty");
+    for (const QString& stored : pictures2025) {
+        QTest::addRow("2025 %s", qPrintable(stored))
+            << stored << (stored.startsWith(QLatin1String("frc\\")) ? flagControl : mapControl);
     }
 }
 
@@ -92,12 +110,12 @@ private slots:
         QVERIFY(QDir::setCurrent(AssetsDir()));
     }
 
-    void everyRowsPictureDecodesWithinItsControl_data() { AddEveryRowsPictures(); }
+    void everyPictureDecodesWithinItsControl_data() { AddEveryPicture(); }
 
-    void everyRowsPictureDecodesWithinItsControl() {
+    void everyPictureDecodesWithinItsControl() {
         QFETCH(QString, stored);
         QFETCH(QSize, control);
-        const QString file = AssetPath(stored.toStdString());
+        const QString file = AssetPath(stored);
         const QFileInfo info(file);
         QVERIFY2(info.isFile(), qPrintable(file + " is missing"));
         QVERIFY2(info.size() <= kMostBytes, qPrintable(file + " is too large"));
@@ -114,11 +132,11 @@ private slots:
 
     // A screen that scales by two shows the twin in the picture's place, so it must be
     // the same drawing with twice the pixels each way.
-    void everyRowsPictureHasATwinTwiceAsLarge_data() { AddEveryRowsPictures(); }
+    void everyPictureHasATwinTwiceAsLarge_data() { AddEveryPicture(); }
 
-    void everyRowsPictureHasATwinTwiceAsLarge() {
+    void everyPictureHasATwinTwiceAsLarge() {
         QFETCH(QString, stored);
-        const QString file = AssetPath(stored.toStdString());
+        const QString file = AssetPath(stored);
         const QString twin = TwinPath(file);
         const QFileInfo info(twin);
         QVERIFY2(info.isFile(), qPrintable(twin + " is missing"));
@@ -137,15 +155,18 @@ private slots:
         QVERIFY2(difference < kMostTwinDifference, qPrintable(QString::number(difference)));
     }
 
-    // A picture that no row names any more is a leftover of an older table.
+    // A picture that no row of either edition names any more is a leftover of an
+    // older table.
     void everyPictureFileBelongsToARow() {
-        QSet<QString> named;
+        QStringList stored = Pictures2025();
         for (int row = 0; row < kCountryRowCount; ++row) {
-            for (const std::string& stored :
-                 {CountryTable[row].FlagFile, CountryTable[row].MapFile}) {
-                const QString file = QFileInfo(AssetPath(stored)).absoluteFilePath();
-                named << file << TwinPath(file);
-            }
+            stored << QString::fromStdString(CountryTable[row].FlagFile)
+                   << QString::fromStdString(CountryTable[row].MapFile);
+        }
+        QSet<QString> named;
+        for (const QString& path : stored) {
+            const QString file = QFileInfo(AssetPath(path)).absoluteFilePath();
+            named << file << TwinPath(file);
         }
         for (const char* folder : {"frc", "mrc"}) {
             const QDir dir(AssetsDir() + QLatin1Char('/') + QLatin1String(folder));
