@@ -111,7 +111,8 @@ const labels = new Map();
 for (const { code, entry, label, places, source } of pictures) {
     try {
         if (entry.flag) addPicture(flags, labels, `${code}-lgflag`, flagGifs(entry.flag), label);
-        if (entry.map) addPicture(maps, labels, `${code}-map`, mapGifs(world, entry, places), label);
+        if (entry.map)
+            addPicture(maps, labels, `${code}-map`, mapGifs(world, entry, places), label);
     } catch (error) {
         throw new Error(`${code} (${source}): ${error.message}`, { cause: error });
     }

@@ -5,7 +5,8 @@ import { parsePlaces } from './country-rows.mjs';
 function checkAgainstList(pictures, list) {
     const listed = new Set(list.map((item) => item.code));
     for (const code of Object.keys(pictures)) {
-        if (!listed.has(code)) throw new Error(`picture-sources-2025.mjs: no 2025 row uses ${code}`);
+        if (!listed.has(code))
+            throw new Error(`picture-sources-2025.mjs: no 2025 row uses ${code}`);
     }
     for (const item of list) {
         const entry = pictures[item.code];

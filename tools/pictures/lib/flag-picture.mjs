@@ -26,8 +26,10 @@ export function flagSvg(source) {
 // resvg draws no markers on a path without a stroke, and the stars of the US flag are
 // markers on such a path; an invisible stroke brings them back.
 export function withMarkersDrawn(svg) {
-    return svg.replace(/(<path\b[^>]*?)(\s+marker-(?:start|mid|end)=)/g,
-                       '$1 stroke="#000" stroke-opacity="0"$2');
+    return svg.replace(
+        /(<path\b[^>]*?)(\s+marker-(?:start|mid|end)=)/g,
+        '$1 stroke="#000" stroke-opacity="0"$2',
+    );
 }
 
 export function flagGifs(source) {

@@ -1,5 +1,6 @@
-// Every picture at its own size and at twice it, both drawn from the same SVG: on a
-// screen that scales by two, Qt takes "name@2x.gif" beside "name.gif".
+// Every picture at its own size and at twice it, both drawn from the same SVG: a
+// screen that scales by two shows "name@2x.gif" in the place of "name.gif" (Qt's
+// naming), at the same size but sharp.
 import { encodeGif } from './gif-file.mjs';
 import { renderSvg } from './render-svg.mjs';
 
