@@ -4,33 +4,95 @@
 #include "ui/PictureFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
-// The flag and map GIF files that the rows name, read as the program reads them: by
-// their stored paths, from a current directory that holds frc/ and mrc/.
+// The flag and map GIF files that the rows name, and those of the 2025 edition, read
+// as the program reads them: by their stored paths, from a current directory that
+// holds frc/ and mrc/. Each has a twin twice as large for screens that scale by two.
 namespace {
 
 constexpr int kFlagControlId = 1027;
 constexpr int kMapControlId = 1029;
 // A picture stays a small download; the largest map today is well under this.
 constexpr qint64 kMostBytes = 64 * 1024;
+// A twin for screens that scale by two has four times the pixels.
+constexpr qint64 kMostTwinBytes = 4 * kMostBytes;
+// Mean difference of the colour channels (0 to 255) between a picture and its twin
+// scaled down to it: the same drawing stays under 5, a neighbour's map or a flag of
+// other colours lies well above.
+constexpr double kMostTwinDifference = 8;
 
 QString AssetsDir() {
     return QStringLiteral(MUNDORA_ASSETS_DIR);
 }
 
 // "frc\af-lgflag.gif" -> <assets>/frc/af-lgflag.gif
-QString AssetPath(const std::string& stored) {
-    return AssetsDir() + QLatin1Char('/') + QString::fromStdString(stored).replace('\\', '/');
+QString AssetPath(QString stored) {
+    return AssetsDir() + QLatin1Char('/') + stored.replace('\\', '/');
+}
+
+// "<dir>/fr-lgflag.gif" -> "<dir>/fr-lgflag@2x.gif", the name under which Qt looks for
+// the picture of a screen that scales by two.
+QString TwinPath(const QString& path) {
+    return path.chopped(int(sizeof(".gif") - 1)) + QStringLiteral("@2x.gif");
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            sum += std::abs(qRed(l[x]) - qRed(r[x])) + std::abs(qGreen(l[x]) - qGreen(r[x])) +
+                   std::abs(qBlue(l[x]) - qBlue(r[x]));
+        }
+    }
+    return sum / (3.0 * left.width() * left.height());
 }
 
 QSize ControlPixels(int id) {
     return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, id)).size();
+}
+
+// The stored paths of the 2025 edition's pictures that no row of the table names, as
+// the picture tool lists them until the program carries that edition's table.
+QStringList Pictures2025() {
+    QFile list(AssetsDir() + QStringLiteral("/pictures-2025.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each row's flag and map, and each 2025 picture, by stored path, with the size of the
+// control it shows in.
+void AddEveryPicture() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("control");
+    const QSize flagControl = ControlPixels(kFlagControlId);
+    const QSize mapControl = ControlPixels(kMapControlId);
+    QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
+    for (int row = 0; row < kCountryRowCount; ++row) {
+        const CountryRecord& record = CountryTable[row];
+        QTest::addRow("%d %s flag", row, record.Name.c_str())
+            << QString::fromStdString(record.FlagFile) << flagControl;
+        QTest::addRow("%d %s map", row, record.Name.c_str())
+            << QString::fromStdString(record.MapFile) << mapControl;
+    }
+    const QStringList pictures2025 = Pictures2025();
+    QVERIFY2(!pictures2025.isEmpty(), "assets/pictures-2025.txt is missing or empty");
+    for (const QString& stored : pictures2025) {
+        QTest::addRow("2025 %s", qPrintable(stored))
+            << stored << (stored.startsWith(QLatin1String("frc\\")) ? flagControl : mapControl);
+    }
 }
 
 } // namespace
@@ -43,25 +105,12 @@ private slots:
         QVERIFY(QDir::setCurrent(AssetsDir()));
     }
 
-    void everyRowsPictureDecodesWithinItsControl_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QSize>("control");
-        const QSize flagControl = ControlPixels(kFlagControlId);
-        const QSize mapControl = ControlPixels(kMapControlId);
-        QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
-        for (int row = 0; row < kCountryRowCount; ++row) {
-            const CountryRecord& record = CountryTable[row];
-            QTest::addRow("%d %s flag", row, record.Name.c_str())
-                << QString::fromStdString(record.FlagFile) << flagControl;
-            QTest::addRow("%d %s map", row, record.Name.c_str())
-                << QString::fromStdString(record.MapFile) << mapControl;
-        }
-    }
+    void everyPictureDecodesWithinItsControl_data() { AddEveryPicture(); }
 
-    void everyRowsPictureDecodesWithinItsControl() {
+    void everyPictureDecodesWithinItsControl() {
         QFETCH(QString, stored);
         QFETCH(QSize, control);
-        const QString file = AssetPath(stored.toStdString());
+        const QString file = AssetPath(stored);
         const QFileInfo info(file);
         QVERIFY2(info.isFile(), qPrintable(file + " is missing"));
         QVERIFY2(info.size() <= kMostBytes, qPrintable(file + " is too large"));
@@ -76,12 +125,43 @@ private slots:
         QVERIFY(image.width() >= control.width() / 2);
     }
 
-    // A picture that no row names any more is a leftover of an older table.
+    // A screen that scales by two shows the twin in the picture's place, so it must be
+    // the same drawing with twice the pixels each way.
+    void everyPictureHasATwinTwiceAsLarge_data() { AddEveryPicture(); }
+
+    void everyPictureHasATwinTwiceAsLarge() {
+        QFETCH(QString, stored);
+        const QString file = AssetPath(stored);
+        const QString twin = TwinPath(file);
+        const QFileInfo info(twin);
+        QVERIFY2(info.isFile(), qPrintable(twin + " is missing"));
+        QVERIFY2(info.size() <= kMostTwinBytes, qPrintable(twin + " is too large"));
+
+        QImageReader reader(twin);
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        const QImage large = reader.read();
+        const QImage own(file);
+        QVERIFY(!large.isNull() && !own.isNull());
+        QCOMPARE(large.size(), own.size() * 2);
+        // Qt takes the name's "@2x" as a picture of twice the pixels for the same space.
+        QCOMPARE(large.devicePixelRatio(), 2.0);
+        const double difference = MeanDifference(
+            large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), own);
+        QVERIFY2(difference < kMostTwinDifference, qPrintable(QString::number(difference)));
+    }
+
+    // A picture that no row of either edition names any more is a leftover of an
+    // older table.
     void everyPictureFileBelongsToARow() {
-        QSet<QString> named;
+        QStringList stored = Pictures2025();
         for (int row = 0; row < kCountryRowCount; ++row) {
-            named.insert(QFileInfo(AssetPath(CountryTable[row].FlagFile)).absoluteFilePath());
-            named.insert(QFileInfo(AssetPath(CountryTable[row].MapFile)).absoluteFilePath());
+            stored << QString::fromStdString(CountryTable[row].FlagFile)
+                   << QString::fromStdString(CountryTable[row].MapFile);
+        }
+        QSet<QString> named;
+        for (const QString& path : stored) {
+            const QString file = QFileInfo(AssetPath(path)).absoluteFilePath();
+            named << file << TwinPath(file);
         }
         for (const char* folder : {"frc", "mrc"}) {
             const QDir dir(AssetsDir() + QLatin1Char('/') + QLatin1String(folder));

@@ -4,13 +4,19 @@ import fs from 'node:fs';
 const MAP_PATH = /^mrc\\([a-z]{2})-map\.gif$/;
 const FLAG_PATH = /^frc\\(?:([a-z]{2})-lgflag|none)\.gif$/;
 
+// "Crozet: 46 25 S, 51 00 E Kerguelen: 49 15 S, 69 35 E" -> [[51, -46.42], [69.58, -49.25]]
+export function parsePlaces(text) {
+    const pairs = (text ?? '').matchAll(/(\d+)\s+(\d+)\s*([NS]),\s*(\d+)\s+(\d+)\s*([EW])/g);
+    return [...pairs].map((match) => {
+        const lat = (Number(match[1]) + Number(match[2]) / 60) * (match[3] === 'S' ? -1 : 1);
+        const lon = (Number(match[4]) + Number(match[5]) / 60) * (match[6] === 'W' ? -1 : 1);
+        return [lon, lat];
+    });
+}
+
 // "33 00 N, 65 00 E" -> [65, 33]; the first pair in the text counts, notes after it do not.
 export function parseCoordinates(text) {
-    const match = /(\d+)\s+(\d+)\s*([NS]),\s*(\d+)\s+(\d+)\s*([EW])/.exec(text ?? '');
-    if (!match) return null;
-    const lat = (Number(match[1]) + Number(match[2]) / 60) * (match[3] === 'S' ? -1 : 1);
-    const lon = (Number(match[4]) + Number(match[5]) / 60) * (match[6] === 'W' ? -1 : 1);
-    return [lon, lat];
+    return parsePlaces(text)[0] ?? null;
 }
 
 function readJsonLines(file) {

@@ -1,10 +1,9 @@
-// Renders a flag to a GIF about 300 pixels wide, keeping the 4:3 shape of the
-// flag-icons drawings, which stays inside the flag control (463 x 290).
+// Renders a flag to a GIF 300 pixels wide (and its twin twice that), keeping the 4:3
+// shape of the flag-icons drawings, which stays inside the flag control (463 x 290).
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { encodeGif } from './gif-file.mjs';
-import { renderSvg } from './render-svg.mjs';
+import { scaledGifs } from './picture-scales.mjs';
 
 const require = createRequire(import.meta.url);
 const FLAG_WIDTH = 300;
@@ -27,10 +26,12 @@ export function flagSvg(source) {
 // resvg draws no markers on a path without a stroke, and the stars of the US flag are
 // markers on such a path; an invisible stroke brings them back.
 export function withMarkersDrawn(svg) {
-    return svg.replace(/(<path\b[^>]*?)(\s+marker-(?:start|mid|end)=)/g,
-                       '$1 stroke="#000" stroke-opacity="0"$2');
+    return svg.replace(
+        /(<path\b[^>]*?)(\s+marker-(?:start|mid|end)=)/g,
+        '$1 stroke="#000" stroke-opacity="0"$2',
+    );
 }
 
-export function flagGif(source) {
-    return encodeGif(renderSvg(withMarkersDrawn(flagSvg(source)), FLAG_WIDTH), FLAG_COLOURS);
+export function flagGifs(source) {
+    return scaledGifs(withMarkersDrawn(flagSvg(source)), FLAG_WIDTH, FLAG_COLOURS);
 }

@@ -61,11 +61,12 @@ function fit(projection, shape, [width, height], { span, fill }) {
 }
 
 // The map of one picture entry (see picture-sources.mjs). A territory that is
-// missing from the shapes or too small to see gets a marker at its coordinates.
-export function frameMap(entry, selection, coordinates) {
+// missing from the shapes or too small to see gets a marker at each of its places,
+// the [lon, lat] points of its coordinates.
+export function frameMap(entry, selection, places) {
     const size = entry.size ?? SIZE;
     const frame = entry.frame ? frameShape(entry.frame) : selection;
-    const centre = entry.centre ?? (frame ? centreOf(frame) : coordinates);
+    const centre = entry.centre ?? (frame ? centreOf(frame) : places[0]);
     if (!centre) throw new Error('no shape and no coordinates to centre on');
     const kind = entry.projection ?? 'azimuthal';
     const place = frame ?? { type: 'Point', coordinates: centre };
@@ -80,12 +81,12 @@ export function frameMap(entry, selection, coordinates) {
         projection = fit(makeProjection(kind, centre), place, size, { span: TINY_SPAN, fill });
     }
     const small = !entry.area && pixels < SMALL_AREA;
-    if (small && !coordinates) throw new Error('a marker needs the coordinates of the row');
+    if (small && places.length === 0) throw new Error('a marker needs the coordinates of the row');
     return {
         size,
         projection,
         selection,
-        marker: small ? coordinates : null,
+        markers: small ? places : [],
         spanDegrees: size[0] / projection.scale() / DEGREE,
     };
 }

@@ -1,13 +1,13 @@
-// Renders the map of one picture entry to a GIF.
-import { encodeGif } from './gif-file.mjs';
+// Renders the map of one picture entry to GIF files.
 import { frameMap } from './map-frame.mjs';
 import { mapSvg } from './map-svg.mjs';
-import { renderSvg } from './render-svg.mjs';
+import { scaledGifs } from './picture-scales.mjs';
 import { selectShapes } from './world-features.mjs';
 
 const MAP_COLOURS = 64;
 
-export function mapGif(world, entry, coordinates) {
-    const map = frameMap(entry, selectShapes(world, entry.map), coordinates);
-    return encodeGif(renderSvg(mapSvg(world, map, entry.area), map.size[0]), MAP_COLOURS);
+// places: the [lon, lat] points where a territory too small to see gets its markers.
+export function mapGifs(world, entry, places) {
+    const map = frameMap(entry, selectShapes(world, entry.map), places);
+    return scaledGifs(mapSvg(world, map, entry.area), map.size[0], MAP_COLOURS);
 }

@@ -57,13 +57,16 @@ function islandDots(path, selection) {
         .join('');
 }
 
-function markerLayer(projection, marker) {
-    const point = marker && projection(marker);
-    if (!point) return '';
-    const [x, y] = point.map((v) => v.toFixed(1));
-    const ring = (colour, width) =>
-        `<circle cx="${x}" cy="${y}" r="${MARKER_RADIUS}" fill="none" stroke="${colour}" stroke-width="${width}"/>`;
-    return ring(STYLE.halo, 5) + ring(STYLE.highlight, 2.5);
+// Every halo goes below every ring, so that rings close together stay whole.
+function markerLayer(points) {
+    const rings = (colour, width) =>
+        points
+            .map(
+                ([x, y]) =>
+                    `<circle cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" r="${MARKER_RADIUS}" fill="none" stroke="${colour}" stroke-width="${width}"/>`,
+            )
+            .join('');
+    return rings(STYLE.halo, 5) + rings(STYLE.highlight, 2.5);
 }
 
 // The country parts that can reach into the picture: those whose circle meets the
@@ -86,7 +89,8 @@ function visibleParts(world, { projection, size: [width, height] }) {
 
 export function mapSvg(world, map, area) {
     const [width, height] = map.size;
-    const { projection, selection, marker } = map;
+    const { projection, selection, markers } = map;
+    const markerPoints = markers.map((place) => projection(place)).filter(Boolean);
     const path = geoPath(projection).digits(1);
     const land = visibleParts(world, map).map((part) => part.polygon.coordinates);
     const graticule = geoGraticule().step(Array(2).fill(graticuleStep(map.spanDegrees)))();
@@ -110,15 +114,14 @@ export function mapSvg(world, map, area) {
             islandDots(path, selection),
         );
     }
-    parts.push(markerLayer(projection, marker));
+    parts.push(markerLayer(markerPoints));
     if (!area && map.spanDegrees < GLOBE_BELOW_SPAN) {
         const keepClear = [selection && path.bounds(selection)].filter(Boolean);
-        const point = marker && projection(marker);
-        if (point) {
-            const r = MARKER_RADIUS + 3;
+        const r = MARKER_RADIUS + 3;
+        for (const [x, y] of markerPoints) {
             keepClear.push([
-                [point[0] - r, point[1] - r],
-                [point[0] + r, point[1] + r],
+                [x - r, y - r],
+                [x + r, y + r],
             ]);
         }
         parts.push(globeInset(world, map, keepClear));
