@@ -5,7 +5,7 @@ set -eu
 if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
 $as_root apt-get update
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    ca-certificates cmake ninja-build g++ python3 \
+    ca-certificates cmake ninja-build g++ python3 tzdata \
     qt6-base-dev \
     clang libclang-rt-14-dev libbenchmark-dev \
     fonts-dejavu-core fonts-dejavu-extra fontconfig \
