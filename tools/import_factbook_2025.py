@@ -18,6 +18,7 @@ python3-phonenumbers. Writes, from scratch each time:
 The rows that took a judgement are in tools/edition2025/judgements.json. A second
 run with the same inputs and tzdata changes nothing.
 """
+import dataclasses
 import json
 import pathlib
 import re
@@ -70,9 +71,10 @@ def clock(entity, record, capital_parts, zone_table):
 
     The zone is that of the entity's ISO country whose principal city lies nearest
     the capital, or, where the Factbook names no capital, nearest the coordinates of
-    an inhabited entity. An entity without an ISO code gets the nearest zone that
-    keeps the Factbook's time, so that its summer hour is right; without a zone a row
-    keeps the Factbook's fixed offset, or no clock."""
+    an inhabited entity. An entity that this gives no zone (Kosovo, Akrotiri and
+    Dhekelia have no ISO code) gets the nearest zone that keeps the Factbook's time,
+    so that its summer hour is right; without a zone a row keeps the Factbook's fixed
+    offset, or no clock."""
     factbook = zones.factbook_offsets(capital_parts.get("time difference"),
                                       capital_parts.get("daylight saving time"))
     point = capitals.coordinates(capital_parts.get("geographic coordinates"))
@@ -98,9 +100,19 @@ def clock(entity, record, capital_parts, zone_table):
     return ("", NO_CLOCK, 0, 0), None
 
 
-def record_of(entity, currency_raw, old_row, judgements, zone_table, borrowed, lookup,
-              taken):
+@dataclasses.dataclass(frozen=True)
+class Sources:
+    """What every row is made from besides its own entity."""
+    judgements: dict
+    zone_table: list
+    lookup: object  # ISO code -> libphonenumber's calling code
+    borrowed: dict  # entities that carry another entity's ISO code
+    taken: set  # the picture codes of 2004
+
+
+def record_of(entity, currency_raw, old_row, sources):
     name = entity["source_name"]
+    judgements = sources.judgements
     capital_parts = capitals.parts(entity["Capital"])
     record = {"Name": name, "Capital": capitals.capital_name(entity["Capital"])}
     for field, key in texts.SOURCES.items():
@@ -109,11 +121,11 @@ def record_of(entity, currency_raw, old_row, judgements, zone_table, borrowed, l
     record["InternetCode"] = texts.internet_code(entity["Internet country code"],
                                                  entity["iso_alpha2"])
     map_file, flag_file, new_picture = pictures.choose(
-        entity, old_row, judgements["pictures"].get(name), taken)
+        entity, old_row, judgements["pictures"].get(name), sources.taken)
     record["MapFile"], record["FlagFile"] = map_file, flag_file
-    numbers, check = clock(entity, record, capital_parts, zone_table)
+    numbers, check = clock(entity, record, capital_parts, sources.zone_table)
     record["TimeZone"], record["UtcHours"], record["DstFlag"], record["ExtraMinutes"] = numbers
-    record["CallingCode"] = calling_codes.calling_code(entity, borrowed, lookup)
+    record["CallingCode"] = calling_codes.calling_code(entity, sources.borrowed, sources.lookup)
     judged_capitals = judgements["capital_lists"].get(name)
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
                               else capitals.list_texts(record["Capital"]))
@@ -172,11 +184,10 @@ def check_rows(rows):
     if len(set(names)) != len(names):
         raise FactbookError("two rows have the same Name")
     for row in rows:
-        listed = row["CapitalTexts"] + row["Aliases"]
-        for field in gen_country_table.FIELDS:
-            if field not in gen_country_table.NUMBERS:
-                gen_country_table.literal(row[field])
-        for text in listed + [row["TimeZone"] or "-"] + row["Regions"]:
+        texts = [row[field] for field in gen_country_table.FIELDS
+                 if field not in gen_country_table.NUMBERS]
+        texts += row["CapitalTexts"] + row["Aliases"] + row["Regions"]
+        for text in texts + ([row["TimeZone"]] if row["TimeZone"] else []):
             gen_country_table.literal(text)
 
 
@@ -186,14 +197,12 @@ def build(entities, table_2004, judgements, zone_table, lookup):
     apply_repairs(entities, judgements["repairs"])
     currencies = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
-    borrowed = calling_codes.borrowed_iso_codes(entities)
-    taken = pictures.codes_of_2004(table_2004)
+    sources = Sources(judgements, zone_table, lookup, calling_codes.borrowed_iso_codes(entities),
+                      pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
         name = entity["source_name"]
-        record, new_picture, check = record_of(
-            entity, currencies[name], olds[name], judgements, zone_table, borrowed, lookup,
-            taken)
+        record, new_picture, check = record_of(entity, currencies[name], olds[name], sources)
         records.append(record)
         if new_picture:
             new_pictures.append(new_picture)

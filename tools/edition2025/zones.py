@@ -1,5 +1,6 @@
 """The time zone of a capital, chosen from the system's tzdata, and the Factbook's own
 time texts to check it against."""
+import calendar
 import dataclasses
 import datetime
 import math
@@ -16,6 +17,12 @@ CHECK_INSTANTS = (
 )
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
+WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+ORDINALS = {"first": 0, "second": 1, "third": 2, "fourth": 3, "last": -1}
+CHANGEOVER = re.compile(r"(?:(?P<before>{days}) before the )?(?P<nth>{nths}) (?P<day>{days}) in "
+                        r"(?P<month>{months})".format(days="|".join(WEEKDAYS),
+                                                      nths="|".join(ORDINALS),
+                                                      months="|".join(MONTHS)))
 
 
 @dataclasses.dataclass(frozen=True)
@@ -93,14 +100,6 @@ def factbook_offset(time_difference):
     return round(float(match[1]) * 60)
 
 
-WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
-ORDINALS = {"first": 0, "second": 1, "third": 2, "fourth": 3, "last": -1}
-CHANGEOVER = re.compile(r"(?:(?P<before>{days}) before the )?(?P<nth>{nths}) (?P<day>{days}) in "
-                        r"(?P<month>{months})".format(days="|".join(WEEKDAYS),
-                                                      nths="|".join(ORDINALS),
-                                                      months="|".join(MONTHS)))
-
-
 def changeover(rule, year):
     """The date of "last Sunday in March", "second Sunday in January" or "Friday before
     the last Sunday in March" in year."""
@@ -108,11 +107,9 @@ def changeover(rule, year):
     if not match:
         raise FactbookError(f"no changeover day in {rule!r}")
     month = MONTHS.index(match["month"]) + 1
-    first = datetime.date(year, month, 1)
-    days = [first + datetime.timedelta(n) for n in range(31)
-            if (first + datetime.timedelta(n)).month == month
-            and (first + datetime.timedelta(n)).weekday() == WEEKDAYS.index(match["day"])]
-    day = days[ORDINALS[match["nth"]]]
+    weekday = WEEKDAYS.index(match["day"])
+    days = [week[weekday] for week in calendar.monthcalendar(year, month) if week[weekday]]
+    day = datetime.date(year, month, days[ORDINALS[match["nth"]]])
     if match["before"]:
         back = (day.weekday() - WEEKDAYS.index(match["before"])) % 7 or 7
         day -= datetime.timedelta(back)
