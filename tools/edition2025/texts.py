@@ -14,8 +14,9 @@ FactbookError = fb2004.FactbookError
 
 # A sub-label of the 2025 texts: "land:", "note :", "note 1:".
 SUB_LABEL = re.compile(r"\s[a-z]+(?: \d)? ?:")
+NOTE = r"note(?: \d)? ?:"
 # A text made of nothing but a note ("note : entry is only allowed ...").
-ONLY_NOTE = re.compile(r"note(?: \d)? ?:")
+ONLY_NOTE = re.compile(NOTE)
 # The estimate after a figure: "(2025 est.)", "(2021)", "(July 2024 est.)".
 ESTIMATE = re.compile(r"\s*\((?:[A-Z][a-z]+ )?\d{4}(?: est\.)?\)$")
 SAMPLE = "major-language sample(s):"
@@ -51,7 +52,7 @@ def cut_languages(text):
     if start < 0:
         return text
     rest = text[start + len(SAMPLE):]
-    note = re.search(r"\snote(?: \d)? ?:", rest)
+    note = re.search(r"\s" + NOTE, rest)
     kept = text[:start].rstrip(" ")
     return kept + (" " + rest[note.start():].lstrip(" ") if note else "")
 
@@ -71,21 +72,9 @@ def cut_currency(text):
     return named.group(1)
 
 
-# Table field -> 2025 factbook key, for the texts cut here; Capital, InternetCode,
-# Currency's cross references and CallingCode have rules of their own.
-SOURCES = {
-    "Population": "Population",
-    "Area": "Area",
-    "Location": "Location",
-    "Coordinates": "Geographic coordinates",
-    "Nationality": "Nationality",
-    "EthnicGroups": "Ethnic groups",
-    "Religions": "Religions",
-    "Languages": "Languages",
-    "Independence": "Independence",
-    "Currency": "Exchange rates",
-    "InternetUsers": "Internet users",
-}
+# Table field -> 2025 factbook key: the keys of 2004, but for the currency.
+# Capital, InternetCode and CallingCode have rules of their own.
+SOURCES = {**fb2004.SOURCES, "Currency": "Exchange rates"}
 
 CUTS = {
     "Population": cut_population,
