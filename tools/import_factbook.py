@@ -57,13 +57,22 @@ def cut_population(text):
     return text
 
 
+def sub_field(text, label, sub_label=SUB_LABEL):
+    """The value after the first "label:" (or "label :") up to the next sub-label,
+    without blanks at its ends; None where the text has no such label."""
+    start = re.search(re.escape(label) + r" ?:", text)
+    if not start:
+        return None
+    rest = text[start.end():]
+    end = sub_label.search(rest)
+    return (rest[: end.start()] if end else rest).strip(" ")
+
+
 # The table keeps the figure after "total:" and one blank after it.
-def cut_area(text):
-    _, total, rest = text.partition("total:")
-    if not total:
+def cut_area(text, sub_label=SUB_LABEL):
+    value = sub_field(text, "total", sub_label)
+    if value is None:
         return text
-    end = SUB_LABEL.search(rest)
-    value = (rest[: end.start()] if end else rest).strip(" ")
     return value + " " if value else ""
 
 
@@ -81,12 +90,12 @@ CUTS = {
 }
 
 
-def table_text(field, raw, row):
+def table_text(field, raw, row, cuts=CUTS):
     if raw is None:
         return PLACEHOLDER
     if not isinstance(raw, str) or not raw.isascii() or not raw.isprintable():
         raise FactbookError(f"row {row} {field}: not plain printable ASCII: {raw!r}")
-    value = CUTS.get(field, lambda text: text)(raw)
+    value = cuts.get(field, lambda text: text)(raw)
     return value if value.strip(" ") else PLACEHOLDER
 
 

@@ -4,7 +4,7 @@
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
 packages="ca-certificates cmake ninja-build g++ qt6-base-dev
-    fonts-dejavu-core fonts-dejavu-extra fontconfig"
+    fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata"
 for argument in "$@"; do
     case $argument in
     --tests)

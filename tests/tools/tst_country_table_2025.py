@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Checks the committed 2025 table, src/data/country-table-2025.jsonl, for what the
+program relies on."""
+import collections
+import json
+import pathlib
+import re
+import sys
+import unittest
+import zoneinfo
+
+sys.dont_write_bytecode = True
+REPO = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO / "tools"))
+import gen_country_table  # noqa: E402
+from edition2025.regions import BOXES  # noqa: E402
+
+
+def read_jsonl(path):
+    return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
+
+
+ROWS = read_jsonl(REPO / "src" / "data" / "country-table-2025.jsonl")
+ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table.jsonl")
+NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
+                          .read_text(encoding="ascii"))
+TEXT_FIELDS = [field for field in gen_country_table.FIELDS
+               if field not in gen_country_table.NUMBERS] + ["TimeZone"]
+LISTS = ["CapitalTexts", "Aliases", "Regions"]
+# Texts that two rows list; like "Kingston" in 2004, the higher row answers them.
+SHARED_TEXTS = {"Kingston": ["Jamaica", "Norfolk Island"], ".ps": ["Gaza Strip", "West Bank"]}
+NO_FLAG = "frc\\none.gif"
+
+
+def keys_of(row):
+    """The texts that open a row: its Name, Capital and InternetCode, its list texts
+    and aliases."""
+    keys = {row["Name"], row["Capital"], row["InternetCode"], *row["CapitalTexts"],
+            *row["Aliases"]}
+    return keys - {"NA"}
+
+
+def find_row(text):
+    found = None
+    for row in ROWS:
+        if text in keys_of(row):
+            found = row
+    return found
+
+
+class Shape(unittest.TestCase):
+    def test_rows_and_fields(self):
+        expected = ["row"] + gen_country_table.FIELDS + ["TimeZone"] + LISTS
+        for number, row in enumerate(ROWS):
+            with self.subTest(row=number):
+                self.assertEqual(row["row"], number)
+                self.assertEqual(list(row), expected)
+        self.assertGreater(len(ROWS), 250)
+
+    def test_world_first_then_every_name_once_by_name_without_regard_to_case(self):
+        self.assertEqual(ROWS[0]["Name"], "World")
+        names = [row["Name"].lower() for row in ROWS[1:]]
+        self.assertEqual(names, sorted(set(names)))
+
+    def test_every_text_plain_ascii_and_never_empty(self):
+        for row in ROWS:
+            texts = [row[field] for field in TEXT_FIELDS if row[field] or field != "TimeZone"]
+            texts += [text for field in LISTS for text in row[field]]
+            for text in texts:
+                with self.subTest(row=row["Name"], text=text):
+                    self.assertTrue(text.strip(" "))
+                    self.assertTrue(text.isascii() and text.isprintable())
+                    gen_country_table.literal(text)  # what the C++ generator accepts
+
+    def test_never_na_where_a_value_must_stand(self):
+        for row in ROWS:
+            for text in [row["Name"], row["MapFile"], row["FlagFile"], row["Area"],
+                         *row["CapitalTexts"], *row["Aliases"]]:
+                with self.subTest(row=row["Name"], text=text):
+                    self.assertNotEqual(text, "NA")
+
+
+class Clock(unittest.TestCase):
+    def test_time_numbers(self):
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                self.assertIn(row["ExtraMinutes"], (0, 30, 45))
+                self.assertIn(row["DstFlag"], (0, 1))
+                self.assertTrue(-12 <= row["UtcHours"] <= 14)
+
+    def test_a_zone_of_the_systems_tzdata_or_the_factbooks_fixed_offset(self):
+        zoned = [row for row in ROWS if row["TimeZone"]]
+        self.assertGreater(len(zoned), 230)
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                if row["TimeZone"]:
+                    zoneinfo.ZoneInfo(row["TimeZone"])
+                    self.assertNotEqual(row["UtcHours"], 14)
+                else:
+                    self.assertEqual(row["DstFlag"], 0)
+        no_clock = {row["Name"] for row in ROWS if row["UtcHours"] == 14}
+        self.assertLessEqual({"World", "Antarctica", "Pacific Ocean", "Bouvet Island"}, no_clock)
+
+
+class Lists(unittest.TestCase):
+    def test_every_list_text_and_alias_opens_its_row(self):
+        for row in ROWS:
+            listed = [row["Name"], *row["CapitalTexts"], *row["Aliases"]]
+            listed += [row["InternetCode"]] if row["InternetCode"] != "NA" else []
+            for text in listed:
+                with self.subTest(row=row["Name"], text=text):
+                    if text in SHARED_TEXTS:
+                        self.assertIn(row["Name"], SHARED_TEXTS[text])
+                        self.assertEqual(find_row(text)["Name"], SHARED_TEXTS[text][-1])
+                    else:
+                        self.assertIs(find_row(text), row)
+
+    def test_only_the_known_texts_are_shared(self):
+        rows_of = collections.defaultdict(list)
+        for row in ROWS:
+            for text in keys_of(row):
+                rows_of[text].append(row["Name"])
+        shared = {text: names for text, names in rows_of.items() if len(names) > 1}
+        self.assertEqual(shared, SHARED_TEXTS)
+
+    def test_the_aliases_of_2004_for_the_same_entities(self):
+        aliases = {alias: row["Name"] for row in ROWS for alias in row["Aliases"]}
+        self.assertEqual(aliases, {"Vatican City(Holy See)": "Holy See (Vatican City)",
+                                   "USA": "United States", "UK": "United Kingdom",
+                                   "Great Britain": "United Kingdom", "GB": "United Kingdom"})
+
+    def test_several_capitals_each_listed(self):
+        texts = {row["Name"]: row["CapitalTexts"] for row in ROWS}
+        self.assertEqual(texts["South Africa"], ["Pretoria", "Cape Town", "Bloemfontein"])
+        self.assertEqual(texts["Bolivia"], ["La Paz", "Sucre"])
+        self.assertEqual(texts["Antarctica"], [])
+
+
+class Regions(unittest.TestCase):
+    def test_each_row_in_boxes_of_the_panel_in_its_order(self):
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                self.assertTrue(row["Regions"])
+                self.assertEqual(row["Regions"], sorted(set(row["Regions"]), key=BOXES.index))
+
+    def test_every_box_has_members(self):
+        used = {box for row in ROWS for box in row["Regions"]}
+        self.assertEqual(used, set(BOXES))
+
+
+class Pictures(unittest.TestCase):
+    MAP = re.compile(r"mrc\\(\w+)-map\.gif")
+    FLAG = re.compile(r"frc\\(\w+)-lgflag\.gif")
+
+    def requested(self, kind):
+        return {picture["code"]: picture["name"] for picture in NEW_PICTURES if picture[kind]}
+
+    def test_every_picture_present_or_requested(self):
+        maps, flags = self.requested("map"), self.requested("flag")
+        for row in ROWS:
+            for path, pattern, requested in [(row["MapFile"], self.MAP, maps),
+                                             (row["FlagFile"], self.FLAG, flags)]:
+                with self.subTest(row=row["Name"], path=path):
+                    if path == NO_FLAG:
+                        continue
+                    code = pattern.fullmatch(path)[1]
+                    present = (REPO / "assets" / path.replace("\\", "/")).is_file()
+                    self.assertTrue(present or requested.get(code) == row["Name"])
+
+    def test_two_rows_never_show_one_picture(self):
+        paths = [path for row in ROWS for path in (row["MapFile"], row["FlagFile"])
+                 if path != NO_FLAG]
+        self.assertEqual(len(paths), len(set(paths)))
+
+    def test_new_pictures_never_replace_a_2004_picture(self):
+        old = {match[1] for row in ROWS_2004 for path in (row["MapFile"], row["FlagFile"])
+               for match in [self.MAP.fullmatch(path) or self.FLAG.fullmatch(path)] if match}
+        names = {row["Name"] for row in ROWS}
+        for picture in NEW_PICTURES:
+            with self.subTest(picture["code"]):
+                self.assertNotIn(picture["code"], old)
+                self.assertIn(picture["name"], names)
+                self.assertTrue(picture["map"] or picture["flag"])
+
+
+if __name__ == "__main__":
+    unittest.main()
