@@ -10,4 +10,4 @@ $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-reco
     clang libclang-rt-14-dev libbenchmark-dev \
     fonts-dejavu-core fonts-dejavu-extra fontconfig \
     xvfb xdotool imagemagick \
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian

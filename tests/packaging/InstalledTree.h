@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QXmlStreamReader>
 
 // What an installed Mundora holds. The tree lies in root and was installed for prefix:
 // root is the prefix itself after `cmake --install --prefix`, or a staging folder that
@@ -36,7 +37,7 @@ public:
 
     // Fails the running test unless the tree holds the launcher and the program, the
     // pictures and default settings beside each other, the version history and the
-    // licences, the desktop entry, metainfo and icons.
+    // licences, the manual page, the desktop entry, metainfo and icons.
     void Check() const {
         for (const QString& program : {Launcher(), Program()}) {
             QVERIFY2(QFileInfo(program).isFile() && QFileInfo(program).isExecutable(),
@@ -48,6 +49,8 @@ public:
         QCOMPARE(Read(DocDir() + "/ChangeLog.txt"), Read(SourcePath("ChangeLog.txt")));
         QCOMPARE(Read(DocDir() + "/NOTICE"), Read(SourcePath("NOTICE")));
         QCOMPARE(Read(DocDir() + "/NOTICE.pictures"), Read(SourcePath("assets/NOTICE")));
+        QCOMPARE(Read(DocDir() + "/copyright"), Read(SourcePath("packaging/copyright")));
+        QVERIFY(QFile::exists(Path(MUNDORA_INSTALL_MANDIR "/man1/mundora.1.gz")));
         QVERIFY(QFile::exists(DesktopEntry()));
         QVERIFY(QFile::exists(Metainfo()));
         QCOMPARE(Read(Icon("scalable", "svg")), Read(SourcePath("res/icons/mundora.svg")));
@@ -77,6 +80,17 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QString ReadText(const QString& path) { return QString::fromUtf8(Read(path)); }
+
+    // The texts of an XML file's elements with that name, in their order.
+    static QStringList ElementTexts(const QString& path, const QString& element) {
+        QStringList texts;
+        QXmlStreamReader xml(Read(path));
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+                texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        return texts;
+    }
 
 private:
     static void CheckSameFiles(const QString& expectedDir, const QString& installedDir) {
