@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QXmlStreamReader>
 
 // What an installed Mundora holds. The tree lies in root and was installed for prefix:
 // root is the prefix itself after `cmake --install --prefix`, or a staging folder that
@@ -38,7 +39,7 @@ public:
 
     // Fails the running test unless the tree holds the launcher and the program, the
     // pictures and default settings beside each other, the version history and the
-    // licences, the desktop entry, metainfo and icons.
+    // licences, the manual page, the desktop entry, metainfo and icons.
     void Check() const {
         for (const QString& program : {Launcher(), Program()}) {
             QVERIFY2(QFileInfo(program).isFile() && QFileInfo(program).isExecutable(),
@@ -50,6 +51,8 @@ public:
         QCOMPARE(ReadFile(DocDir() + "/ChangeLog.txt"), ReadFile(SourcePath("ChangeLog.txt")));
         QCOMPARE(ReadFile(DocDir() + "/NOTICE"), ReadFile(SourcePath("NOTICE")));
         QCOMPARE(ReadFile(DocDir() + "/NOTICE.pictures"), ReadFile(SourcePath("assets/NOTICE")));
+        QCOMPARE(ReadFile(DocDir() + "/copyright"), ReadFile(SourcePath("packaging/copyright")));
+        QVERIFY(QFile::exists(Path(MUNDORA_INSTALL_MANDIR "/man1/mundora.1.gz")));
         QVERIFY(QFile::exists(DesktopEntry()));
         QVERIFY(QFile::exists(Metainfo()));
         QCOMPARE(ReadFile(Icon("scalable", "svg")), ReadFile(SourcePath("res/icons/mundora.svg")));
@@ -75,6 +78,17 @@ public:
     }
 
     static QString ReadText(const QString& path) { return QString::fromUtf8(ReadFile(path)); }
+
+    // The texts of an XML file's elements with that name, in their order.
+    static QStringList ElementTexts(const QString& path, const QString& element) {
+        QStringList texts;
+        QXmlStreamReader xml(ReadFile(path));
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+                texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        return texts;
+    }
 
 private:
     static void CheckSameFiles(const QString& expectedDir, const QString& installedDir) {

@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -46,17 +45,6 @@ QHash<QString, QString> DesktopEntryKeys(const QString& path) {
                         QString::fromUtf8(line.mid(equals + 1)));
     }
     return keys;
-}
-
-// The texts of the metainfo's elements with that name, in their order.
-QStringList MetainfoTexts(const QString& path, const QString& element) {
-    QStringList texts;
-    QXmlStreamReader xml(ReadFile(path));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
-            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return texts;
 }
 
 // Where the flag picture lies in the result window, in its window's pixels.
@@ -128,12 +116,12 @@ private slots:
         QCOMPARE(entry.value("Exec"), QFileInfo(tree.Launcher()).fileName());
         QCOMPARE(entry.value("Icon"), QStringLiteral(MUNDORA_APP_ID));
 
-        QCOMPARE(MetainfoTexts(tree.Metainfo(), "id"), QStringList{MUNDORA_APP_ID});
-        QCOMPARE(MetainfoTexts(tree.Metainfo(), "launchable"),
+        QCOMPARE(InstalledTree::ElementTexts(tree.Metainfo(), "id"), QStringList{MUNDORA_APP_ID});
+        QCOMPARE(InstalledTree::ElementTexts(tree.Metainfo(), "launchable"),
                  QStringList{QFileInfo(tree.DesktopEntry()).fileName()});
         // Software centres fetch the screenshots from the repository, where the README
         // shows the same pictures.
-        const QStringList screenshots = MetainfoTexts(tree.Metainfo(), "image");
+        const QStringList screenshots = InstalledTree::ElementTexts(tree.Metainfo(), "image");
         QVERIFY(!screenshots.isEmpty());
         for (const QString& url : screenshots) {
             const QString path = QUrl(url).path();
