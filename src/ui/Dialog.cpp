@@ -104,7 +104,23 @@ int Dialog::DoModal() {
             setParent(owner, windowFlags());
     }
     Create();
-    return exec();
+    const int result = exec();
+    if (QWidget* owner = parentWidget())
+        GiveFocusBack(*owner);
+    return result;
+}
+
+void Dialog::GiveFocusBack(QWidget& owner) {
+    // As the platform's dialogs do: the owner is active again, with the focus where it
+    // was, and an edit box that gets the focus back has its whole text selected, so
+    // that typing replaces it.
+    owner.activateWindow();
+    QWidget* focus = owner.focusWidget();
+    if (focus == nullptr)
+        return;
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        edit->selectAll();
 }
 
 void Dialog::CreateControls() {
@@ -149,9 +165,10 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::RadioButton:
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
-        if (control.kind == ControlKind::RadioButton)
+        if (control.kind == ControlKind::RadioButton) {
             button = new QRadioButton(text, this);
-        else
+            button->installEventFilter(this); // arrow keys, see MoveInRadioGroup
+        } else
             button = new QCheckBox(text, this);
         if (control.styles & style::MultiLine)
             button->setText(WrapCaption(text, button->fontMetrics(), CaptionWidth(button, width)));
@@ -273,9 +290,11 @@ void Dialog::SetDlgItemText(int id, const QString& text) {
     QWidget* widget = GetDlgItem(id);
     if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // The same text again leaves the box alone: its selection stays.
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(text);
@@ -435,8 +454,47 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
         }
+        // An arrow key on a radio button moves in its group, unless a command has just
+        // taken the focus elsewhere.
+        if (auto* radio = qobject_cast<QRadioButton*>(watched);
+            radio && radio->hasFocus() && mods == Qt::NoModifier &&
+            MoveInRadioGroup(*radio, key->key()))
+            return true;
     }
     return QDialog::eventFilter(watched, event); // the key still reaches its control
+}
+
+bool Dialog::MoveInRadioGroup(QRadioButton& from, int key) {
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        return false;
+    }
+    std::vector<QRadioButton*> group; // the dialog's radio buttons that can take the focus
+    for (QWidget* control : m_widgets) {
+        if (auto* radio = qobject_cast<QRadioButton*>(control);
+            radio && radio->isVisibleTo(this) && radio->isEnabled())
+            group.push_back(radio);
+    }
+    const auto at = std::find(group.begin(), group.end(), &from);
+    if (at == group.end() || group.size() < 2)
+        return false;
+    const auto size = static_cast<std::ptrdiff_t>(group.size());
+    QRadioButton* next = group[static_cast<std::size_t>((at - group.begin() + step + size) % size)];
+    // The platform's order: the focus first, then the click, so that a handler that
+    // puts the focus elsewhere has the last word.
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (!next->isChecked())
+        next->click();
+    return true;
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QRadioButton;
 
 namespace ui {
 
@@ -109,6 +110,9 @@ private:
     void CreateControls();
     QWidget* CreateControl(const ControlTemplate& control);
     void Dispatch(int id, Notify code);
+    static void GiveFocusBack(QWidget& owner);
+    // Arrow keys in a group of radio buttons; false when key is not one of them.
+    bool MoveInRadioGroup(QRadioButton& from, int key);
     void ApplyOuterRect();
     void NameAfterLabel(int id, const QLabel& label);
 

@@ -1,11 +1,19 @@
 #include "data/CountryTable.h"
 #include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
+#include "support/ModalWatcher.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 using namespace res::browser;
+
+namespace {
+
+// How the focus goes back to the edit box in focusComesBackWithTheTextSelected.
+enum class Gesture { ResultWindow, AboutBox, AllBox, SecondSortPress, RightArrowKey, LeftArrowKey };
+
+} // namespace
 
 class TestBrowserDlg : public QObject {
     Q_OBJECT
@@ -120,6 +128,60 @@ private slots:
         QCOMPARE(Selected(*dlg), QString("Algeria"));
     }
 
+    // Wherever the edit box gets the focus back, its whole text is selected, so that
+    // typing replaces it instead of adding to it.
+    void focusComesBackWithTheTextSelected_data() {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("back from the result window") << Gesture::ResultWindow << "France";
+        QTest::newRow("back from the About box") << Gesture::AboutBox << "fra";
+        QTest::newRow("after All") << Gesture::AllBox << "Afghanistan";
+        QTest::newRow("after the second Sort... press")
+            << Gesture::SecondSortPress << "Afghanistan";
+        QTest::newRow("Right on the Country button") << Gesture::RightArrowKey << "Abuja";
+        QTest::newRow("Left on the Capital button") << Gesture::LeftArrowKey << "Afghanistan";
+    }
+    void focusComesBackWithTheTextSelected() {
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, text);
+        const auto dlg = OpenBrowser();
+        QVERIFY(dlg);
+        TypeText(*dlg, "fra");
+        ModalWatcher closer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        const auto arrowOn = [&](int radio, Qt::Key key) {
+            CheckRadioAndFocus(*dlg, radio);
+            QTest::keyClick(dlg->GetDlgItem(radio), key);
+        };
+        switch (gesture) {
+        case Gesture::ResultWindow:
+            QTest::keyClick(Edit(*dlg), Qt::Key_Return);
+            break;
+        case Gesture::AboutBox:
+            dlg->SendSysCommand(CBrowserDlg::AboutCommand);
+            break;
+        case Gesture::AllBox:
+            Click(*dlg, SortButtonId);
+            Click(*dlg, AllCheckId);
+            break;
+        case Gesture::SecondSortPress:
+            Click(*dlg, SortButtonId);
+            Click(*dlg, SortButtonId);
+            break;
+        case Gesture::RightArrowKey:
+            arrowOn(CountryRadioId, Qt::Key_Right);
+            break;
+        case Gesture::LeftArrowKey:
+            arrowOn(CapitalRadioId, Qt::Key_Left);
+            break;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+        QCOMPARE(Edit(*dlg)->text(), text);
+        QCOMPARE(Edit(*dlg)->selectedText(), text);
+        TypeIntoFocus("antarc");
+        QCOMPARE(Edit(*dlg)->text(), QString("antarc"));
+    }
+
     void escapeEndsTheWindow() {
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);
@@ -133,6 +195,21 @@ private slots:
         QVERIFY(dlg);
         QVERIFY(dlg->close());
         QCOMPARE(dlg->result(), 2);
+    }
+
+private:
+    // Checks radio as a click would and puts the focus on it as Tab would, without
+    // the handler that a click runs.
+    static void CheckRadioAndFocus(CBrowserDlg& dlg, int radio) {
+        dlg.CheckRadioButton(CountryRadioId, InternetCodeRadioId, radio);
+        dlg.GetDlgItem(radio)->setFocus(Qt::TabFocusReason);
+    }
+
+    // Types text where the keyboard's focus is, as the user's keys would go.
+    static void TypeIntoFocus(const QString& text) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, text);
     }
 };
 

@@ -126,11 +126,12 @@ private slots:
         QCOMPARE(opened->capitalBox, QString::fromStdString(expected.Capital));
         QCOMPARE(opened->populationBox, QString::fromStdString(expected.Population));
         QVERIFY(opened->ownedByBrowser);
-        // Back in the main window, the edit box holds the entry and the focus.
+        // Back in the main window, the edit box holds the entry and the focus, with the
+        // entry selected.
         QCOMPARE(Edit(*dlg)->text(), entry);
-        QCOMPARE(dlg->focusWidget(), Edit(*dlg)); // its focus once it is active again
-        if (gesture == Gesture::DoubleClick)
-            QCOMPARE(Edit(*dlg)->selectedText(), entry);
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+        QCOMPARE(Edit(*dlg)->selectedText(), entry);
     }
 
     // The selected entry counts, not the typed text.
