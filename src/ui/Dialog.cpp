@@ -1,5 +1,6 @@
 #include "ui/Dialog.h"
 
+#include "ui/BackgroundPalette.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
 #include "ui/QtText.h"
@@ -422,10 +423,7 @@ void Dialog::NameAfterLabel(int id, const QLabel& label) {
 }
 
 void Dialog::SetBackgroundBrush(const QBrush& brush) {
-    QPalette colours = palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        colours.setBrush(role, brush);
-    setPalette(colours); // the controls inherit it
+    setPalette(BackgroundPalette(palette(), brush)); // the controls inherit it
     setAutoFillBackground(true);
     for (QWidget* control : m_widgets)
         control->setAutoFillBackground(true);

@@ -2,9 +2,11 @@
 #include "details/UnitedStatesText.h"
 #include "support/CaptionFit.h"
 #include "support/ResultDriver.h"
+#include "ui/BackgroundPalette.h"
 #include "ui/DialogUnits.h"
 
 #include <QPushButton>
+#include <QStyle>
 
 using namespace res::result;
 
@@ -26,6 +28,45 @@ QLabel* RowLabel(const CResult& dlg, const QString& text) {
     }
     return nullptr;
 }
+
+// A desktop theme of light text on dark grounds, as dark themes have.
+QPalette DarkTheme() {
+    QPalette dark;
+    const QColor ground(53, 53, 53);
+    const QColor text(238, 238, 236);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, ground);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+// The contrast of the pixel of area that stands out most from ground: that of the text
+// drawn there, where there is some.
+double StrongestContrast(const QImage& shot, const QRect& area, const QColor& ground) {
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, ui::ContrastRatio(shot.pixelColor(x, y), ground));
+    }
+    return strongest;
+}
+
+// Makes theme the application's palette while it lives.
+class ThemeScope {
+public:
+    explicit ThemeScope(const QPalette& theme)
+        : m_before(QApplication::palette()) {
+        QApplication::setPalette(theme);
+    }
+    ~ThemeScope() { QApplication::setPalette(m_before); }
+
+private:
+    QPalette m_before;
+};
 
 } // namespace
 
@@ -136,6 +177,43 @@ private slots:
         const QRect capital = dlg->GetDlgItem(CapitalId)->geometry();
         QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)), CResult::BackgroundColour);
         QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), CResult::BackgroundColour);
+    }
+
+    // Whatever the desktop's theme, the forced light background stays and every text on
+    // it is dark enough to read: labels, values, "..." captions, the clock, the detail box.
+    void textReadsOnTheBackground_data() {
+        QTest::addColumn<QPalette>("theme");
+        QTest::newRow("light theme") << QApplication::style()->standardPalette();
+        QTest::newRow("dark theme") << DarkTheme();
+    }
+    void textReadsOnTheBackground() {
+        QFETCH(QPalette, theme);
+        const ThemeScope scope(theme);
+        CountryRecord record = ShortRecord();
+        record.Location = std::string(70, 'l');
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        dlg->SendCommand(LocationMoreId);
+        QVERIFY(dlg->GetDlgItem(DetailBoxId)->isVisible());
+        const QImage shot = dlg->grab().toImage();
+        const QColor ground = CResult::BackgroundColour;
+        QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), ground);
+        for (QWidget* control : dlg->Controls()) {
+            QRect inside;
+            if (const auto* label = qobject_cast<QLabel*>(control);
+                label && !label->text().isEmpty())
+                inside = label->contentsRect(); // the text, not its frame
+            else if (qobject_cast<QPushButton*>(control) || qobject_cast<ui::TimePicker*>(control))
+                inside = control->rect().adjusted(3, 3, -3, -3);
+            if (inside.isEmpty() || !control->isVisible())
+                continue;
+            const QRect area = inside.translated(control->mapTo(dlg.get(), QPoint()));
+            const double contrast = StrongestContrast(shot, area.intersected(dlg->rect()), ground);
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QStringLiteral("%1 %2: %3")
+                                    .arg(control->objectName(), control->accessibleName())
+                                    .arg(contrast)));
+        }
     }
 
     // A value of 65 characters or more gets a "..." button; "United States" gets one too.
