@@ -423,7 +423,14 @@ void Dialog::NameAfterLabel(int id, const QLabel& label) {
 }
 
 void Dialog::SetBackgroundBrush(const QBrush& brush) {
-    setPalette(BackgroundPalette(palette(), brush)); // the controls inherit it
+    // One palette for every window of this class, which the controls inherit: the style
+    // caches what it draws under the palette's key, so that a palette of each window's
+    // own would add new drawings to the cache with every window.
+    QPalette colours = BackgroundPalette(QApplication::palette(), brush);
+    colours.setResolveMask(0); // a whole palette, not changes to the theme's
+    const char* const windowClass = metaObject()->className();
+    if (QApplication::palette(windowClass) != colours)
+        QApplication::setPalette(colours, windowClass);
     setAutoFillBackground(true);
     for (QWidget* control : m_widgets)
         control->setAutoFillBackground(true);

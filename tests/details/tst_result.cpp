@@ -216,6 +216,23 @@ private slots:
         }
     }
 
+    // The windows share one palette, so that the style finds what it drew for the first
+    // window in its cache instead of drawing it anew for every window.
+    void windowsShareOnePalette() {
+        QSet<qint64> firstKeys;
+        for (int window = 0; window < 3; ++window) {
+            const auto dlg = OpenResult(ShortRecord());
+            QVERIFY(dlg);
+            QSet<qint64> keys{dlg->palette().cacheKey()};
+            for (const QWidget* control : dlg->Controls())
+                keys.insert(control->palette().cacheKey());
+            if (window == 0)
+                firstKeys = keys;
+            else
+                QCOMPARE(keys, firstKeys);
+        }
+    }
+
     // A value of 65 characters or more gets a "..." button; "United States" gets one too.
     void moreButtons_data() {
         QTest::addColumn<QString>("name");

@@ -1,14 +1,14 @@
-// Long runs in one process: the result window opened and closed 2,000 times, and
-// 10,000 mode switches and region steps. The live heap must not grow from the first
-// half of a run to the second; the sanitizer build's LeakSanitizer checks what is left
-// at exit. The resident memory is logged for the benchmark report, not asserted.
+// Long runs in one process, with Qt's caches as users have them: the result window
+// opened and closed 2,000 times, and 10,000 mode switches and region steps. The live
+// heap must not grow from the first half of a run to the second; the sanitizer build's
+// LeakSanitizer checks what is left at exit. The resident memory is logged for the
+// benchmark report, not asserted.
 
 #include "support/BrowserDriver.h"
 #include "support/ProcessMemory.h"
 #include "support/ResultWindowDriver.h"
 
 #include <QDir>
-#include <QPixmapCache>
 
 #include <array>
 #include <functional>
@@ -59,11 +59,6 @@ private slots:
     void initTestCase() {
         // The result window finds its pictures relative to the current directory.
         QVERIFY(QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR)));
-        // Qt's pixmap cache keeps what the style draws, up to its limit, under keys that
-        // hold the palette: each result window has a palette of its own, so every window
-        // adds entries until the limit and the timer that flushes the cache. Without the
-        // cache, all that stays is what the program itself keeps.
-        QPixmapCache::setCacheLimit(0);
     }
 
     void resultWindowOpensAndClosesWithoutGrowth() {
