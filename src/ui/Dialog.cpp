@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include "ui/BackgroundPalette.h"
+#include "ui/DialogFont.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
 #include "ui/QtText.h"
@@ -68,8 +69,7 @@ Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
 Dialog::~Dialog() = default;
 
 QFont Dialog::DialogFont() {
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(10);
+    static const QFont font = FitDialogFont(QStringLiteral("DejaVu Sans Condensed"));
     return font;
 }
 

@@ -71,7 +71,8 @@ public:
     void SendSysCommand(unsigned id, std::intptr_t param = 0) { OnSysCommand(id, param); }
     static constexpr unsigned SysClose = 0xF060;
 
-    // The font that the dialog units are measured against.
+    // The font that the dialog units are measured against, or where it is missing one
+    // that fits them as well; the same for the whole run.
     static QFont DialogFont();
 
 protected:
