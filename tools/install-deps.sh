@@ -9,7 +9,7 @@ for argument in "$@"; do
     case $argument in
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
-            xvfb xdotool imagemagick dpkg-dev file desktop-file-utils appstream lintian"
+            xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian"
         ;;
     *)
         echo "usage: $0 [--tests]" >&2

@@ -87,6 +87,7 @@ bool CBrowserDlg::OnInitDialog() {
     FillCountryTable();
     MoveWindow(NarrowWindow);
     PanelOpen = 0;
+    ShowPanel(false);
     SearchEdit->LimitText(TypedTextLimit);
     AllChecked = 1;
     EditText = "Afghanistan";

@@ -65,6 +65,8 @@ private:
 
     // Region panel.
     void OnSortButton();
+    // Shows or hides the controls of the panel's column, the never shown ones aside.
+    void ShowPanel(bool shown);
     void OnSortCheck();
     void OnAllCheck();
     void OnRegionCheck(int box);

@@ -16,6 +16,8 @@ namespace {
 
 // How much wider the window grows to bring the whole panel into sight.
 constexpr int PanelStep = 212;
+// Where the panel's column begins, in dialog units: the search lies left of it.
+constexpr int PanelColumn = 200;
 
 } // namespace
 
@@ -24,8 +26,19 @@ void CBrowserDlg::OnSortButton() {
     PanelOpen = PanelOpen ? 0 : 1;
     const int width = window.width() + (PanelOpen ? PanelStep : -PanelStep);
     MoveWindow(QRect(window.left(), window.top(), width, window.height()));
+    ShowPanel(PanelOpen != 0);
     if (!PanelOpen)
         OnAllCheck();
+}
+
+void CBrowserDlg::ShowPanel(bool shown) {
+    // Where the window manager draws no frame, the narrow window is as wide inside as
+    // outside and would show the panel's left edge.
+    const auto& controls = Template().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].x >= PanelColumn && !(controls[i].styles & ui::style::Hidden))
+            Controls()[i]->setVisible(shown);
+    }
 }
 
 void CBrowserDlg::OnSortCheck() {

@@ -375,13 +375,15 @@ void Dialog::MoveWindow(const QRect& outer) {
     ApplyOuterRect();
 }
 
+QSize Dialog::FrameSize() const {
+    return frameGeometry().size() - geometry().size();
+}
+
 void Dialog::ApplyOuterRect() {
     if (!m_outerRect.isValid())
         return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QSize frameExtra(frame.width() - client.width(), frame.height() - client.height());
-    setFixedSize(m_outerRect.size() - frameExtra);
+    m_appliedFrame = FrameSize();
+    setFixedSize(m_outerRect.size() - m_appliedFrame);
     move(m_outerRect.topLeft());
 }
 
@@ -390,6 +392,16 @@ void Dialog::showEvent(QShowEvent* event) {
     m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
+}
+
+bool Dialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A window manager frames the window some time after it shows, and moves it into
+    // the frame: the outer rectangle then holds only with a smaller client area.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_shown &&
+        m_outerRect.isValid() && FrameSize() != m_appliedFrame)
+        ApplyOuterRect();
+    return handled;
 }
 
 void Dialog::SetAccessibleLabel(int id, int labelId) {

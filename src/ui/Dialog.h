@@ -101,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
@@ -114,6 +115,8 @@ private:
     static void GiveFocusBack(QWidget& owner);
     // Arrow keys in a group of radio buttons; false when key is not one of them.
     bool MoveInRadioGroup(QRadioButton& from, int key);
+    // What the window manager's frame adds to the client area; none until it is known.
+    QSize FrameSize() const;
     void ApplyOuterRect();
     void NameAfterLabel(int id, const QLabel& label);
 
@@ -129,6 +132,7 @@ private:
     std::vector<Accelerator> m_accelerators;
     std::multimap<std::pair<int, Notify>, std::function<void()>> m_handlers;
     QRect m_outerRect;
+    QSize m_appliedFrame; // the frame that m_outerRect was last applied with
 };
 
 template <class D> void Dialog::BindMessageMap(D* self, MessageMap<D> map) {

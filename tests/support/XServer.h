@@ -135,7 +135,6 @@ public:
             .has_value();
     }
 
-private:
     // Runs a client of this server; its output, or nothing when it failed.
     std::optional<QByteArray> RunClient(const QString& program, const QStringList& args) const {
         QProcess tool;
@@ -149,6 +148,7 @@ private:
         return tool.readAllStandardOutput();
     }
 
+private:
     // One entry that fits every display of this machine: family "wild", no address,
     // no display number.
     bool WriteCookie() {
