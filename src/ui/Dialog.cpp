@@ -52,6 +52,15 @@ int CaptionWidth(const QAbstractButton* button, int controlWidth) {
     return controlWidth - indicator;
 }
 
+// outer moved to the centre of area, or as near as it can be while its top-left corner,
+// and with it the title bar, stays in area.
+QPoint CentredIn(const QRect& outer, const QRect& area) {
+    QRect placed = outer;
+    placed.moveCenter(area.center());
+    return {std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())),
+            std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height()))};
+}
+
 } // namespace
 
 Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
@@ -84,7 +93,7 @@ void Dialog::Create() {
     BindMessageMap();
     if (m_template.styles & dialogstyle::Centered) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+            move(CentredIn(GetWindowRect(), screen->availableGeometry()));
     }
     if (OnInitDialog()) {
         for (const ControlTemplate& control : m_template.controls) {

@@ -24,6 +24,7 @@ namespace {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 const QString AboutTitle = QStringLiteral("About Mundora");
+const QString DefaultScreen = QStringLiteral("1280x1024x24");
 // How long a shown window may take to reach its size and place: the window manager
 // frames it, the program answers. Starting the program takes Patience.
 constexpr int Settle = 10000;
@@ -186,13 +187,51 @@ private slots:
         QCOMPARE(result.title, opened);
     }
 
+    // On a small screen the result window keeps its size and lies where its title bar
+    // and top-left corner can be reached.
+    void resultWindowOnSmallScreens_data() {
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("640 x 480, openbox") << true << "640x480x24" << 1;
+        QTest::newRow("640 x 480, bare server") << false << "640x480x24" << 1;
+        QTest::newRow("1920 x 1080 at scale 2, openbox") << true << "1920x1080x24" << 2;
+    }
+    void resultWindowOnSmallScreens() {
+        QFETCH(bool, framed);
+        QFETCH(QString, screen);
+        QFETCH(int, scale);
+        StartDesktop(framed, screen, {{"QT_SCALE_FACTOR", QString::number(scale)}});
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
+        XServer::Window main;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
+        QVERIFY(TypeWhenFocused(main, {"Return"}));
+        XServer::Window result;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), TemplateSize(res::ResultDialog) * scale,
+                                  Settle);
+        const QRect outer = Outer(result);
+        const QRect client = Client(result);
+        const QStringList size = screen.split(u'x');
+        const QRect onScreen(0, 0, size[0].toInt(), size[1].toInt());
+        // The title bar lies between the frame's top and the client area.
+        QVERIFY2(onScreen.contains(outer.topLeft()) && onScreen.contains(client.topLeft()),
+                 qPrintable(QStringLiteral("outer %1,%2, client %3,%4")
+                                .arg(outer.left())
+                                .arg(outer.top())
+                                .arg(client.left())
+                                .arg(client.top())));
+    }
+
 private:
-    // A fresh X server, framed or bare, for copies of the program.
-    void StartDesktop(bool framed) {
+    // A fresh X server of that screen, framed or bare, for copies of the program that
+    // run with extra in their environment.
+    void StartDesktop(bool framed, const QString& screen = DefaultScreen,
+                      const QList<std::pair<QString, QString>>& extra = {}) {
         QVERIFY(m_home.isValid());
         QDir(m_home.path()).removeRecursively();
         m_x = std::make_unique<XServer>();
-        const QString error = m_x->Start();
+        const QString error = m_x->Start(screen);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         std::optional<QProcessEnvironment> environment = ProgramEnvironment(*m_x, m_home.path());
         QVERIFY(environment);
@@ -201,6 +240,8 @@ private:
             const QString managerError = m_manager->Start(*m_x, *environment);
             QVERIFY2(managerError.isEmpty(), qPrintable(managerError));
         }
+        for (const auto& [name, value] : extra)
+            environment->insert(name, value);
         m_copies = std::make_unique<ProgramCopies>(*environment);
     }
 

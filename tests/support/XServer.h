@@ -38,14 +38,16 @@ public:
 
     // Empty on success, else what went wrong. The server picks a free display itself,
     // so it must see the same network and /tmp as its clients and as any X server it
-    // could meet: a test that enters namespaces of its own does so before this.
-    QString Start() {
+    // could meet: a test that enters namespaces of its own does so before this. screen
+    // is the size and depth of its one screen, as Xvfb takes it ("640x480x24").
+    QString Start(const QString& screen = QStringLiteral("1280x1024x24")) {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
             QStandardPaths::findExecutable("xdotool").isEmpty())
             return "Xvfb and xdotool are needed (tools/install-deps.sh installs them)";
         if (!WriteCookie())
             return "cannot write the X authority file";
         const QByteArray authority = QFile::encodeName(AuthorityFile());
+        const QByteArray screenSize = screen.toLatin1();
         int ready[2];
         if (::pipe2(ready, O_CLOEXEC) != 0)
             return "no pipe";
@@ -56,7 +58,7 @@ public:
             // No reset when the last client leaves: copies that come and go at once
             // would find the server resetting and be turned away.
             ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-auth", authority.constData(), "-nolisten",
-                     "tcp", "-noreset", "-screen", "0", "1280x1024x24", nullptr);
+                     "tcp", "-noreset", "-screen", "0", screenSize.constData(), nullptr);
             ::_exit(127);
         }
         ::close(ready[1]);
