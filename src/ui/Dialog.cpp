@@ -449,6 +449,8 @@ void Dialog::SetBackgroundBrush(const QBrush& brush) {
     // own would add new drawings to the cache with every window.
     QPalette colours = BackgroundPalette(QApplication::palette(), brush);
     colours.setResolveMask(0); // a whole palette, not changes to the theme's
+    // Named after the window's own class, which therefore needs a meta-object of its own.
+    Q_ASSERT(metaObject() != &Dialog::staticMetaObject);
     const char* const windowClass = metaObject()->className();
     if (QApplication::palette(windowClass) != colours)
         QApplication::setPalette(colours, windowClass);
@@ -504,10 +506,20 @@ bool Dialog::MoveInRadioGroup(QRadioButton& from, int key) {
     default:
         return false;
     }
-    std::vector<QRadioButton*> group; // the dialog's radio buttons that can take the focus
+    // The group is the run of radio buttons around from in the template's order; those
+    // that can take the focus.
+    std::vector<QRadioButton*> group;
+    bool inFromsGroup = false;
     for (QWidget* control : m_widgets) {
-        if (auto* radio = qobject_cast<QRadioButton*>(control);
-            radio && radio->isVisibleTo(this) && radio->isEnabled())
+        auto* radio = qobject_cast<QRadioButton*>(control);
+        if (radio == nullptr) {
+            if (inFromsGroup)
+                break;
+            group.clear();
+            continue;
+        }
+        inFromsGroup = inFromsGroup || radio == &from;
+        if (radio->isVisibleTo(this) && radio->isEnabled())
             group.push_back(radio);
     }
     const auto at = std::find(group.begin(), group.end(), &from);
