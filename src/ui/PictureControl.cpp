@@ -10,8 +10,8 @@ void PictureControl::paintEvent(QPaintEvent*) {
         return;
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter painter(this);
-    // Only where the screen's ratio is not the pixmap's, which a scaled screen's twin
-    // has at 1.5 x, say.
+    // Smooth where the pixmap's ratio is not the screen's (a twin on a screen that scales
+    // by 1.5, say); at equal ratios nothing is scaled.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2),
                        picture);

@@ -62,6 +62,12 @@ QImage Pixels(const QImage& image) {
 using MakeBadFile = std::function<bool(const QDir& dir, const QString& name)>;
 Q_DECLARE_METATYPE(MakeBadFile)
 
+static MakeBadFile FileOf(const QByteArray& content) {
+    return [content](const QDir& dir, const QString& name) {
+        return Write(dir.filePath(name), content);
+    };
+}
+
 class TestPictureFile : public QObject {
     Q_OBJECT
 private slots:
@@ -109,10 +115,7 @@ private slots:
         QTest::newRow("scale 2, the twin alone") << 2.0 << false << twin << true;
         QTest::newRow("scale 2, no twin") << 2.0 << true << none << false;
         QTest::newRow("scale 2, broken twin")
-            << 2.0 << true << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), "GIF89a, but no more.\n");
-               })
-            << false;
+            << 2.0 << true << FileOf("GIF89a, but no more.\n") << false;
         QTest::newRow("scale 2, cut-off twin")
             << 2.0 << true << MakeBadFile([](const QDir& dir, const QString& name) {
                    const QByteArray whole = ReadFile(FlagTwinFixture);
@@ -120,15 +123,9 @@ private slots:
                })
             << false;
         QTest::newRow("scale 2, twin over the size limit")
-            << 2.0 << true << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), GifClaiming(4096, 4096));
-               })
-            << false;
+            << 2.0 << true << FileOf(GifClaiming(4096, 4096)) << false;
         QTest::newRow("scale 2, twin in another format")
-            << 2.0 << true << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), PictureIn("PNG"));
-               })
-            << false;
+            << 2.0 << true << FileOf(PictureIn("PNG")) << false;
         QTest::newRow("scale 2, a folder for the twin")
             << 2.0 << true
             << MakeBadFile([](const QDir& dir, const QString& name) { return dir.mkdir(name); })
@@ -173,35 +170,20 @@ private slots:
     void badFilesGiveNoPicture_data() {
         QTest::addColumn<MakeBadFile>("make");
         QTest::newRow("missing") << MakeBadFile([](const QDir&, const QString&) { return true; });
-        QTest::newRow("empty") << MakeBadFile(
-            [](const QDir& dir, const QString& name) { return Write(dir.filePath(name), {}); });
-        QTest::newRow("text") << MakeBadFile([](const QDir& dir, const QString& name) {
-            return Write(dir.filePath(name), "This is not a picture.\n");
-        });
+        QTest::newRow("empty") << FileOf({});
+        QTest::newRow("text") << FileOf("This is not a picture.\n");
         QTest::newRow("truncated GIF") << MakeBadFile([](const QDir& dir, const QString& name) {
             const QByteArray map = ReadFile(MapFixture);
             return !map.isEmpty() && Write(dir.filePath(name), map.left(map.size() / 2));
         });
-        QTest::newRow("GIF header only") << MakeBadFile([](const QDir& dir, const QString& name) {
-            return Write(dir.filePath(name), ReadFile(FlagFixture).left(13));
-        });
-        QTest::newRow("GIF claiming 65535 x 65535")
-            << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), GifClaiming(65535, 65535));
-               });
+        QTest::newRow("GIF header only") << FileOf(ReadFile(FlagFixture).left(13));
+        QTest::newRow("GIF claiming 65535 x 65535") << FileOf(GifClaiming(65535, 65535));
         // Found by fuzzing: a screen without height hid the size of the picture to come.
         QTest::newRow("GIF of 65535 x 300 behind an empty screen")
-            << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), GifClaiming(65535, 0, 1, 300));
-               });
-        QTest::newRow("GIF of 2049 x 2048")
-            << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), GifClaiming(2049, 2048));
-               });
+            << FileOf(GifClaiming(65535, 0, 1, 300));
+        QTest::newRow("GIF of 2049 x 2048") << FileOf(GifClaiming(2049, 2048));
         QTest::newRow("GIF reaching past a screen of 2048 x 2048")
-            << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), GifClaiming(2048, 2048, 1, 2049));
-               });
+            << FileOf(GifClaiming(2048, 2048, 1, 2049));
         QTest::newRow("over 4 MiB") << MakeBadFile([](const QDir& dir, const QString& name) {
             QFile file(dir.filePath(name));
             const QByteArray flag = ReadFile(FlagFixture);
@@ -210,16 +192,9 @@ private slots:
                    file.resize(ui::MaxPictureFileBytes + 1);
         });
         // Other formats under a GIF's name: their decoders can be kept busy for minutes.
-        QTest::newRow("progressive JPEG of 20,000 empty scans")
-            << MakeBadFile([](const QDir& dir, const QString& name) {
-                   return Write(dir.filePath(name), JpegOfEmptyScans(20000));
-               });
-        QTest::newRow("PNG") << MakeBadFile([](const QDir& dir, const QString& name) {
-            return Write(dir.filePath(name), PictureIn("PNG"));
-        });
-        QTest::newRow("BMP") << MakeBadFile([](const QDir& dir, const QString& name) {
-            return Write(dir.filePath(name), PictureIn("BMP"));
-        });
+        QTest::newRow("progressive JPEG of 20,000 empty scans") << FileOf(JpegOfEmptyScans(20000));
+        QTest::newRow("PNG") << FileOf(PictureIn("PNG"));
+        QTest::newRow("BMP") << FileOf(PictureIn("BMP"));
         QTest::newRow("FIFO") << MakeBadFile([](const QDir& dir, const QString& name) {
             return ::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0600) == 0;
         });
