@@ -2,6 +2,7 @@
 
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
+#include "ui/PictureControl.h"
 #include "ui/QtText.h"
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
@@ -197,12 +198,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         widget = label;
         break;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignCenter);
-        widget = label;
+    case ControlKind::Picture:
+        widget = new PictureControl(this);
         break;
-    }
     case ControlKind::TimePicker: {
         auto* picker = new TimePicker(this);
         if (control.styles & style::RightAlign)

@@ -145,6 +145,10 @@ private slots:
         QCOMPARE(large.size(), own.size() * 2);
         // Qt takes the name's "@2x" as a picture of twice the pixels for the same space.
         QCOMPARE(large.devicePixelRatio(), 2.0);
+        // The loader takes it, within its limits, to show at the picture's own size.
+        const QPixmap shown = ui::LoadPictureFile(stored.toStdString(), 2);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(own.size()));
         const double difference = MeanDifference(
             large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), own);
         QVERIFY2(difference < kMostTwinDifference, qPrintable(QString::number(difference)));
