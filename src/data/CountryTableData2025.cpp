@@ -3955,7 +3955,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "33,093"sv, // Population
         "50 sq km "sv, // Area
         "Caribbean, located in the Leeward Islands (northern) group; French part of the island of Saint Martin in the Caribbean Sea; Saint Martin lies east of the US Virgin Islands"sv, // Location
-        "18 05 N, 63 57 W"sv, // Coordinates
+        "18 05 N, 63 03 W"sv, // Coordinates
         "NA"sv, // Nationality
         "Creole (Mulatto), Black, Guadeloupe Mestizo (French-East Asian), White, East Indian, other"sv, // EthnicGroups
         "Roman Catholic, Jehovah's Witness, Protestant, Hindu"sv, // Religions
