@@ -10,13 +10,14 @@ using ui::ControlKind;
 using ui::kNoId;
 namespace st = ui::style;
 
-// The maker's notice, naming the year of the facts shown.
-#define MAKERS_NOTICE(year) "Made by Pellvane.\nFacts of " year "; flags and maps from open data."
+// The maker's notice, around the year of the facts shown.
+#define NOTICE_BEFORE_YEAR "Made by Pellvane.\nFacts of "
+#define NOTICE_AFTER_YEAR "; flags and maps from open data."
 
 constexpr ui::ControlTemplate kControls[] = {
     {kNoId, ControlKind::Icon, AppIconPath, 21, 13, 20, 20},
     {kNoId, ControlKind::Label, "Mundora Version " MUNDORA_VERSION, 62, 10, 176, 8},
-    {kNoId, ControlKind::Label, MAKERS_NOTICE("2004"), 61, 20, 146, 21},
+    {kNoId, ControlKind::Label, NOTICE_BEFORE_YEAR "2004" NOTICE_AFTER_YEAR, 61, 20, 146, 21},
     {OkButtonId, ControlKind::PushButton, "OK", 19, 114, 54, 12, st::TabStop},
     {ViewHistoryId, ControlKind::DefaultPushButton, "View Version Histroy", 225, 113, 93, 12,
      st::TabStop | st::MultiLine},
@@ -25,9 +26,7 @@ constexpr ui::ControlTemplate kControls[] = {
 } // namespace
 
 std::string AboutNotice(std::string_view factsYear) {
-    constexpr std::string_view notice = MAKERS_NOTICE("2004");
-    constexpr std::size_t year = notice.find("2004");
-    return std::string(notice.substr(0, year)).append(factsYear).append(notice.substr(year + 4));
+    return std::string(NOTICE_BEFORE_YEAR).append(factsYear).append(NOTICE_AFTER_YEAR);
 }
 
 const ui::DialogTemplate AboutDialog = {DialogId, "About Mundora", 331,

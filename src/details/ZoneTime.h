@@ -7,5 +7,5 @@
 class QTimeZone;
 
 // The time of day at now (seconds since 1970) in zone, by the zone's own rules, north
-// or south; DstFlag tells whether its summer time is in force then.
+// or south.
 CapitalTimeOfDay TimeOfDayInZone(std::time_t now, const QTimeZone& zone);
