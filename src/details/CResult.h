@@ -7,12 +7,15 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTimeZone>
 
 #include <array>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 class QLabel;
+struct CapitalTimeOfDay;
 
 namespace ui {
 class TimePicker;
@@ -25,6 +28,9 @@ class CResult : public ui::Dialog {
     Q_OBJECT
 public:
     explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
+    // timeZone: the IANA zone of the capital, whose own rules the clock then follows all
+    // year; "" leaves the clock to the record's offset.
+    CResult(const CountryRecord& record, std::string_view timeZone, QWidget* parent = nullptr);
     ~CResult() override;
 
     static constexpr int PictureTimer = 2;
@@ -80,6 +86,7 @@ private:
 
     // The capital's clock.
     void OnClockTick();
+    void ShowCapitalTime(const CapitalTimeOfDay& capital);
     // The computer's local date and time at now, as the picker's first value.
     static platform::AutomationDate LocalDateTime(std::time_t now);
 
@@ -87,6 +94,7 @@ private:
     CountryRecord Record;
     QBrush BackgroundBrush;
     platform::AutomationDate CapitalTime;
+    QTimeZone CapitalZone; // none: the record's offset rules the clock
     std::string DetailText;
     int DetailFieldId = 0;
     QLabel* FlagPicture = nullptr;

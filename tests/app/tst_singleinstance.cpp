@@ -20,6 +20,7 @@
 namespace {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+const QString MainWindowTitle2025 = QString::fromUtf8("Mundora \u00ae 2025");
 const QString WarningTitle = QStringLiteral("Mundora");
 
 // Where the About button of the main window lies, in its window's pixels.
@@ -144,6 +145,76 @@ private slots:
             if (copy->state() == QProcess::NotRunning)
                 QVERIFY2(ProgramCopies::EndedWell(*copy), qPrintable(ProgramCopies::Ending(*copy)));
         }
+    }
+
+    // One copy runs per machine, whatever the edition of either.
+    void oneCopyWhateverItsEdition_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("2004 runs, 2025 starts")
+            << QStringList{} << MainWindowTitle << QStringList{"--edition", "2025"};
+        QTest::newRow("2025 runs, 2004 starts")
+            << QStringList{"--edition=2025"} << MainWindowTitle2025 << QStringList{};
+    }
+    void oneCopyWhateverItsEdition() {
+        QFETCH(QStringList, first);
+        QFETCH(QString, firstTitle);
+        QFETCH(QStringList, second);
+        QProcess* running = m_copies->Start(MUNDORA_PROGRAM, {}, first);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(running, firstTitle), Patience);
+        QProcess* another = m_copies->Start(MUNDORA_PROGRAM, {}, second);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(another, WarningTitle), Patience);
+        QVERIFY(m_x.Type(WindowOf(another, WarningTitle)->id, {"Return"}));
+        QVERIFY(another->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*another));
+        QCOMPARE(running->state(), QProcess::Running);
+        QCOMPARE(m_x.VisibleWindows().size(), 1);
+    }
+
+    // The edition comes from the command line, else from the user's settings; a setting
+    // that names none leaves 2004, and the program says so on stderr and starts.
+    void editionChosenAtStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("setting"); // a line of the user's Settings key
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("no choice")
+            << QStringList{} << QByteArray() << MainWindowTitle << QByteArray();
+        QTest::newRow("--edition 2025") << QStringList{"--edition", "2025"} << QByteArray()
+                                        << MainWindowTitle2025 << QByteArray();
+        QTest::newRow("setting 2025")
+            << QStringList{} << QByteArray("Edition=2025") << MainWindowTitle2025 << QByteArray();
+        QTest::newRow("command line over the setting")
+            << QStringList{"--edition", "2004"} << QByteArray("Edition=2025") << MainWindowTitle
+            << QByteArray();
+        QTest::newRow("strange setting")
+            << QStringList{} << QByteArray("Edition=1999") << MainWindowTitle
+            << QByteArray("mundora: the setting Edition=1999 names no edition (2004 or 2025); "
+                          "showing the facts of 2004\n");
+    }
+    void editionChosenAtStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, err);
+        if (!setting.isEmpty()) {
+            QVERIFY(QDir().mkpath(m_home.filePath("config/Pellvane")));
+            QFile settings(m_home.filePath("config/Pellvane/Mundora.conf"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Software\\Pellvane\\Mundora\\Settings]\n" + setting + "\n");
+        }
+        QProcess* copy =
+            m_copies->Start(MUNDORA_PROGRAM, {}, arguments, QProcess::SeparateChannels);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, title), Patience);
+        QVERIFY(m_x.Type(WindowOf(copy, title)->id, {"Escape"}));
+        QVERIFY(copy->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*copy));
+        const QByteArray written = copy->readAllStandardError();
+        if (err.isEmpty())
+            QVERIFY2(!written.contains("mundora:"), written.constData());
+        else
+            QVERIFY2(written.contains(err), written.constData());
     }
 
     // Started from the build tree or installed, the program finds its version history

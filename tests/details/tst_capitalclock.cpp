@@ -9,24 +9,6 @@ using namespace res::result;
 
 namespace {
 
-// What the clock of a StoppedClockResult reads; set before the window opens, so that
-// its first tick reads it too.
-std::time_t g_now = 0;
-
-// A result window whose clock reads the time that the test sets.
-class StoppedClockResult : public CResult {
-public:
-    using CResult::CResult;
-
-protected:
-    std::time_t CurrentTime() const override { return g_now; }
-};
-
-std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC)
-        .toSecsSinceEpoch();
-}
-
 QTime Shown(const CResult& dlg) {
     return Picker(dlg)->time();
 }
@@ -85,11 +67,11 @@ private slots:
         CountryRecord record = ShortRecord();
         record.UtcHours = 1;
         record.DstFlag = 1;
-        g_now = UtcTime(2024, 4, 30, 23, 59, 59);
+        StoppedClockResult::Now = UtcTime(2024, 4, 30, 23, 59, 59);
         const auto april = OpenResult<StoppedClockResult>(record);
         QVERIFY(april);
         QTRY_COMPARE(Shown(*april), QTime(0, 59, 59));
-        g_now = UtcTime(2024, 5, 1, 0, 0, 1);
+        StoppedClockResult::Now = UtcTime(2024, 5, 1, 0, 0, 1);
         QTRY_COMPARE(Shown(*april), QTime(1, 0, 1));
 
         const auto may = OpenResult<StoppedClockResult>(record);
