@@ -2,6 +2,7 @@
 
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "ui/QtText.h"
 #include "ui/ShellOpen.h"
 
 using namespace res::about;
@@ -22,6 +23,9 @@ void CAboutDlg::BindMessageMap() {
 
 bool CAboutDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
+    // The icon stands for the program.
+    for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
+        icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
     const QRect window = GetWindowRect();
     MoveWindow(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
     return true;
