@@ -383,6 +383,9 @@ void Dialog::ApplyOuterRect() {
 
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The first focus shows from the start, as if Tab had brought it there. Showing
+    // the window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);

@@ -406,6 +406,20 @@ private slots:
         QVERIFY(viewport.contains(box->CharacterRect(static_cast<int>(box->text().size()) - 1)));
     }
 
+    // The control that has the focus when the window opens shows it, as after a Tab.
+    void theFirstFocusShowsFromTheStart() {
+        CountryRecord record = ShortRecord();
+        record.Location = std::string(70, 'l');
+        record.Coordinates = std::string(70, 'c');
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        QWidget* first = dlg->GetDlgItem(LocationMoreId);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QImage focused = first->grab().toImage();
+        dlg->GetDlgItem(CoordinatesMoreId)->setFocus();
+        QVERIFY(first->grab().toImage() != focused);
+    }
+
     // Escape closes; Enter closes unless a push button has the focus.
     void keysThatClose() {
         const auto shortValues = OpenResult(ShortRecord());
