@@ -284,7 +284,8 @@ private slots:
         QCOMPARE(capital->role(), QAccessible::EditableText);
         QVERIFY(capital->state().readOnly);
         QCOMPARE(capital->text(QAccessible::Name), QString("Capital:"));
-        QCOMPARE(capital->textInterface()->text(0, 12), QString("Value 1008"));
+        QAccessibleTextInterface* text = capital->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QString("Value 1008"));
         QCOMPARE(AccessibleName(*dlg, TimePickerId), QString("Current Time in the Capital:"));
         QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Show the whole Location"));
         QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Show the whole Religions"));
