@@ -9,7 +9,8 @@ for argument in "$@"; do
     case $argument in
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
-            xvfb xdotool imagemagick dpkg-dev file desktop-file-utils appstream lintian"
+            xvfb xdotool imagemagick dpkg-dev file desktop-file-utils appstream lintian
+            dbus-daemon at-spi2-core python3-pyatspi"
         ;;
     *)
         echo "usage: $0 [--tests]" >&2

@@ -31,6 +31,9 @@ bool CAboutDlg::OnInitDialog() {
         qobject_cast<QLabel*>(Controls().at(NoticeIndex))
             ->setText(ui::ToQString(res::AboutNotice(m_edition)));
     }
+    // The icon stands for the program.
+    for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
+        icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
     const QRect window = GetWindowRect();
     MoveWindow(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
     return true;

@@ -70,6 +70,8 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
     void BindMessageMap() override;
     void OnTimer(int id) override;
+    // Ctrl+C that no control took copies every fact.
+    void keyPressEvent(QKeyEvent* event) override;
     // Now, in seconds since 1970: what each clock tick reads. Tests stop the clock here.
     virtual std::time_t CurrentTime() const;
 
@@ -79,10 +81,18 @@ private:
     void OnMoreButton(int buttonId);
     void ToggleDetail(int valueBoxId);
     void ShowDetail(int valueBoxId);
+    // Names each "..." button after what it does now: "Show the whole Location", or
+    // "Hide the whole Location" while its row's detail box is open.
+    void NameMoreButtons();
+
+    // Every fact as "Label: value" lines, on the clipboard.
+    void CopyFacts() const;
 
     // Pictures.
     void ShowFlag();
     void ShowMap();
+    // Names a picture after what it shows, or not at all while it shows nothing.
+    static void NamePicture(QLabel& picture, const QString& name);
 
     // The capital's clock.
     void OnClockTick();

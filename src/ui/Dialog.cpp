@@ -1,9 +1,11 @@
 #include "ui/Dialog.h"
 
+#include "ui/Accessibility.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
 #include "ui/PictureControl.h"
 #include "ui/QtText.h"
+#include "ui/SelectableText.h"
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
 
@@ -63,6 +65,7 @@ Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
     if (tpl.styles & dialogstyle::MaximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
+    InstallAccessibility();
 }
 
 Dialog::~Dialog() = default;
@@ -124,6 +127,7 @@ void Dialog::CreateControls() {
         if (widget->focusPolicy() != Qt::NoFocus)
             widget->setFocusPolicy((control.styles & style::TabStop) ? Qt::StrongFocus
                                                                      : Qt::ClickFocus);
+        widget->installEventFilter(this); // sees it shown and hidden
     }
     // Group boxes are frames only: they must not cover the controls inside them.
     for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
@@ -178,7 +182,14 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(text, this);
+        QLabel* label = nullptr;
+        if (control.styles & style::Selectable) {
+            auto* selectable = new SelectableText(this, control.styles & style::VScroll);
+            selectable->SetText(text);
+            label = selectable;
+        } else {
+            label = new QLabel(text, this);
+        }
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(control.styles & style::WordWrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -209,7 +220,10 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     }
-    widget->setAccessibleName(QString(text).remove(u'&'));
+    // A caption names its control. A label is named by the text that it shows at the
+    // moment, which Qt follows; an icon's text is the path of its picture.
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Icon)
+        widget->setAccessibleName(QString(text).remove(u'&'));
     return widget;
 }
 
@@ -269,7 +283,9 @@ QWidget* Dialog::GetDlgItem(int id) const {
 
 void Dialog::SetDlgItemText(int id, const QString& text) {
     QWidget* widget = GetDlgItem(id);
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* selectable = qobject_cast<SelectableText*>(widget))
+        selectable->SetText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
@@ -365,35 +381,46 @@ void Dialog::ApplyOuterRect() {
 
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The first focus shows from the start, as if Tab had brought it there. Showing
+    // the window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
 }
 
+std::vector<QWidget*> Dialog::ControlsOfKind(ControlKind kind) const {
+    std::vector<QWidget*> controls;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_template.controls[i].kind == kind)
+            controls.push_back(m_widgets[i]);
+    }
+    return controls;
+}
+
+QString Dialog::LabelBefore(int id) const {
+    const ControlTemplate* self = FindControl(m_template, id);
+    if (self == nullptr || m_widgets.empty())
+        return {};
+    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
+        --index;
+        if (m_template.controls[index].kind == ControlKind::Label)
+            return qobject_cast<const QLabel*>(m_widgets.at(index))->text();
+    }
+    return {};
+}
+
 void Dialog::SetAccessibleLabel(int id, int labelId) {
     m_labelled.emplace(labelId, id);
     if (const auto* label = Item<QLabel>(labelId))
-        NameAfterLabel(id, *label);
+        SetAccessibleName(id, label->text());
 }
 
-void Dialog::SetAccessibleLabel(int id) {
-    const ControlTemplate* self = FindControl(m_template, id);
-    if (self == nullptr)
-        return;
-    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
-        --index;
-        if (m_template.controls[index].kind == ControlKind::Label) {
-            NameAfterLabel(id, *qobject_cast<const QLabel*>(m_widgets.at(index)));
-            return;
-        }
-    }
-}
-
-void Dialog::NameAfterLabel(int id, const QLabel& label) {
+void Dialog::SetAccessibleName(int id, const QString& name) {
     QWidget* named = GetDlgItem(id);
     if (named == nullptr)
         return;
-    named->setAccessibleName(label.text());
+    named->setAccessibleName(name);
     if (const auto* text = qobject_cast<const QLabel*>(named)) {
         m_describedByText.insert(id);
         named->setAccessibleDescription(text->text());
@@ -418,6 +445,9 @@ void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        watched->parent() == this)
+        NotifyControlsChanged(this);
     if (event->type() == QEvent::KeyPress) {
         // A key event travels up from the focused control through its parents; only
         // its first receiver turns it into a command.

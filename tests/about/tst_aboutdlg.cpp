@@ -36,6 +36,7 @@ private slots:
                  QString("Mundora Version " MUNDORA_VERSION));
         QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(2))->text().count(u'\n'), 1);
         QVERIFY(!qobject_cast<QLabel*>(about.Controls().at(0))->pixmap().isNull());
+        QCOMPARE(about.Controls().at(0)->accessibleName(), QString("Mundora"));
 
         auto* ok = about.Item<QPushButton>(OkButtonId);
         QCOMPARE(ok->text(), QString("OK"));

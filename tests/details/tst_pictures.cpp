@@ -1,6 +1,7 @@
 #include "support/ResultDriver.h"
 #include "ui/DialogUnits.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,52 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().count(), 1);
         QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
         QVERIFY(dlg->IsTimerRunning(CResult::ClockTimer));
+    }
+
+    // A screen reader says what a picture shows, and nothing of an empty area.
+    void picturesAreNamedAfterWhatTheyShow_data() {
+        QTest::addColumn<QString>("flagFile");
+        QTest::addColumn<QString>("mapFile");
+        QTest::addColumn<QString>("flagName");
+        QTest::addColumn<QString>("mapName");
+        QTest::newRow("flag and map") << "frc\\test-lgflag.gif"
+                                      << "mrc\\test-map.gif"
+                                      << "Flag of Testland"
+                                      << "Map of Testland";
+        QTest::newRow("the no-flag picture") << "frc\\none.gif"
+                                             << "mrc\\test-map.gif"
+                                             << "No flag"
+                                             << "Map of Testland";
+        QTest::newRow("missing files") << "frc\\none.gif"
+                                       << "mrc\\xx-map.gif" << QString() << QString();
+    }
+    void picturesAreNamedAfterWhatTheyShow() {
+        QFETCH(QString, flagFile);
+        QFETCH(QString, mapFile);
+        QFETCH(QString, flagName);
+        QFETCH(QString, mapName);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The no-flag picture exists only where a test puts it.
+        const bool withFiles = !flagName.isEmpty();
+        if (withFiles) {
+            QVERIFY(QDir(dir.path()).mkpath("frc") && QDir(dir.path()).mkpath("mrc"));
+            for (const char* file : {"frc/test-lgflag.gif", "mrc/test-map.gif"})
+                QVERIFY(QFile::copy(FIXTURES_DIR "/" + QString(file), dir.filePath(file)));
+            QVERIFY(QFile::copy(FIXTURES_DIR "/frc/test-lgflag.gif", dir.filePath("frc/none.gif")));
+        }
+        CountryRecord record = ShortRecord();
+        record.FlagFile = flagFile.toStdString();
+        record.MapFile = mapFile.toStdString();
+        const auto dlg = OpenWithPicturesFrom(dir.path(), record);
+        QVERIFY(dlg);
+        for (const auto& [id, name] :
+             {std::pair(FlagPictureId, flagName), {MapPictureId, mapName}}) {
+            QAccessibleInterface* picture =
+                QAccessible::queryAccessibleInterface(dlg->GetDlgItem(id));
+            QCOMPARE(picture->text(QAccessible::Name), name);
+            QCOMPARE(picture->role(), withFiles ? QAccessible::Graphic : QAccessible::StaticText);
+        }
     }
 };
 
