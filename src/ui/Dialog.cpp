@@ -2,6 +2,7 @@
 
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
+#include "ui/EmptyTitle.h"
 #include "ui/QtText.h"
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
@@ -370,6 +371,14 @@ void Dialog::showEvent(QShowEvent* event) {
     m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
+}
+
+bool Dialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Qt gives the native window its title when it is made and when the title changes.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange)
+        ShowEmptyTitle(*this);
+    return handled;
 }
 
 void Dialog::SetAccessibleLabel(int id, int labelId) {
