@@ -26,10 +26,13 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 void ShowEmptyTitle(const QWidget& window) {
     if (!window.isWindow() || !window.windowTitle().isEmpty() || window.internalWinId() == 0)
         return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    // Other platforms may speak X11 too (offscreen does, for GL) but own no such window.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* connection = x11->connection();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return;
     // The window manager reads _NET_WM_NAME first; Qt wrote the program's name there.
     static const xcb_atom_t name = Atom(connection, "_NET_WM_NAME");
     static const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
