@@ -79,8 +79,10 @@ bool CBrowserApp::InitInstance() {
     {
         CBrowserDlg mainWindow(InstallDir, ChosenEdition(request.edition));
         mainWindow.DoModal();
+        // Nothing that the marker guards runs after the main window: a copy started
+        // while this one takes its window down and ends must run.
+        InstanceEvent.Close();
     }
-    InstanceEvent.Close();
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
+#include "ui/EmptyTitle.h"
 #include "ui/PictureControl.h"
 #include "ui/QtText.h"
 #include "ui/SelectableText.h"
@@ -408,6 +409,14 @@ QString Dialog::LabelBefore(int id) const {
             return qobject_cast<const QLabel*>(m_widgets.at(index))->text();
     }
     return {};
+}
+
+bool Dialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Qt gives the native window its title when it is made and when the title changes.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange)
+        ShowEmptyTitle(*this);
+    return handled;
 }
 
 void Dialog::SetAccessibleLabel(int id, int labelId) {

@@ -39,6 +39,17 @@ private slots:
         SKIP_IF_MUNDORA_RUNS_BESIDE();
         const QString error = m_x.Start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // Every test here needs the program's main window: without it the test ends
+        // now, rather than in a wait of each test.
+        QVERIFY(m_home.isValid());
+        const std::optional<QProcessEnvironment> environment =
+            ProgramEnvironment(m_x, m_home.path());
+        QVERIFY(environment);
+        ProgramCopies probe(*environment);
+        QProcess* copy = probe.Start(MUNDORA_PROGRAM);
+        QVERIFY2(
+            AwaitWindow(copy, MainWindowTitle),
+            qPrintable("no main window from " MUNDORA_PROGRAM ": " + ProgramCopies::Ending(*copy)));
     }
 
     void init() {
@@ -49,7 +60,8 @@ private slots:
         QVERIFY(environment);
         // Where the file opener of WriteFileOpener notes what it was asked.
         environment->insert("OPENED_LOG", m_home.filePath("opened"));
-        m_copies = std::make_unique<ProgramCopies>(*environment);
+        m_environment = *environment;
+        m_copies = std::make_unique<ProgramCopies>(m_environment);
     }
 
     void cleanup() {
@@ -96,26 +108,40 @@ private slots:
 
     void newStartRunsNormallyOnceTheFirstHasEnded_data() {
         QTest::addColumn<bool>("killed");
-        QTest::newRow("closed with Escape") << false;
-        QTest::newRow("killed with SIGKILL") << true;
+        // Started as soon as the first's window has gone, while its process may still be
+        // ending: without a session bus Qt takes a while over that.
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("closed with Escape") << false << false;
+        QTest::newRow("killed with SIGKILL") << true << false;
+        QTest::newRow("closed with Escape, again at once, no session bus") << false << true;
     }
     void newStartRunsNormallyOnceTheFirstHasEnded() {
         QFETCH(bool, killed);
-        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
-        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(first, MainWindowTitle), Patience);
-        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
-        if (killed) {
-            first->kill();
-            QVERIFY(first->waitForFinished(Patience));
-        } else {
-            QVERIFY(m_x.Type(WindowOf(first, MainWindowTitle)->id, {"Escape"}));
-            QVERIFY(first->waitForFinished(Patience));
-            QVERIFY(ProgramCopies::EndedWell(*first));
+        QFETCH(bool, atOnce);
+        if (atOnce) {
+            m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
+            m_copies = std::make_unique<ProgramCopies>(m_environment);
         }
-        QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        QVERIFY(AwaitWindow(first, MainWindowTitle));
+        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
+        if (killed)
+            first->kill();
+        else
+            QVERIFY(m_x.Type(WindowOf(first, MainWindowTitle)->id, {"Escape"}));
+        if (atOnce) {
+            QVERIFY(QTest::qWaitFor([&] { return !WindowOf(first, MainWindowTitle); }, Patience));
+        } else {
+            QVERIFY(first->waitForFinished(Patience));
+            QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+        }
 
+        // A copy that was refused would show the warning instead.
         QProcess* next = m_copies->Start(MUNDORA_PROGRAM);
-        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(next, MainWindowTitle), Patience);
+        QVERIFY(AwaitWindow(next, MainWindowTitle));
+        QVERIFY(first->state() == QProcess::NotRunning || first->waitForFinished(Patience));
+        if (!killed)
+            QVERIFY2(ProgramCopies::EndedWell(*first), qPrintable(ProgramCopies::Ending(*first)));
         QCOMPARE(m_x.VisibleWindows().size(), 1);
     }
 
@@ -261,6 +287,19 @@ private:
         return m_x.WindowOf(copy->processId(), title);
     }
 
+    // The window of copy with that title once it shows; none when it has not shown
+    // within Patience or the copy ended first.
+    std::optional<XServer::Window> AwaitWindow(const QProcess* copy, const QString& title) const {
+        std::optional<XServer::Window> window;
+        (void)QTest::qWaitFor(
+            [&] {
+                window = WindowOf(copy, title);
+                return window || copy->state() == QProcess::NotRunning;
+            },
+            Patience);
+        return window;
+    }
+
     // A file opener in place of the desktop's: the first xdg-open on the copies' path.
     void WriteFileOpener() {
         QVERIFY(QDir().mkpath(m_home.filePath("bin")));
@@ -274,6 +313,7 @@ private:
 
     XServer m_x;
     QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
     std::unique_ptr<ProgramCopies> m_copies;
 };
 

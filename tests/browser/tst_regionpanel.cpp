@@ -335,20 +335,30 @@ private slots:
     }
 
     // The closing exchange selects the first entry that begins with the text selected
-    // before; the edit box keeps its text.
+    // before; the edit box keeps its text. When that entry went, nothing else is selected,
+    // so Enter cannot open a country that the box does not name.
     void selectionAfterARegionStep_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("thenEmptied");
         QTest::addColumn<int>("box");
         QTest::addColumn<bool>("checkAgain");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("kept") << "Zimbabwe" << AsiaCheckId << false << "Zimbabwe";
-        QTest::newRow("kept while entries join") << "Zimbabwe" << AsiaCheckId << true << "Zimbabwe";
-        QTest::newRow("deleted") << "Kenya" << AfricaCheckId << false << "(none)";
+        QTest::newRow("kept") << "Zimbabwe" << false << AsiaCheckId << false << "Zimbabwe";
+        QTest::newRow("kept while entries join")
+            << "Zimbabwe" << false << AsiaCheckId << true << "Zimbabwe";
+        QTest::newRow("deleted") << "Kenya" << false << AfricaCheckId << false << "(none)";
         QTest::newRow("deleted, a longer text follows")
-            << "India" << AsiaCheckId << false << "Indian Ocean";
+            << "India" << false << AsiaCheckId << false << "Indian Ocean";
+        QTest::newRow("deleted, its neighbours too")
+            << "Guinea" << false << AfricaCheckId << false << "(none)";
+        QTest::newRow("deleted, the region's first entry")
+            << "Dominica" << false << CentralAmericaCheckId << false << "(none)";
+        QTest::newRow("deleted, the box emptied before")
+            << "Ger" << true << EuropeCheckId << false << "(none)";
     }
     void selectionAfterARegionStep() {
         QFETCH(QString, typed);
+        QFETCH(bool, thenEmptied);
         QFETCH(int, box);
         QFETCH(bool, checkAgain);
         QFETCH(QString, selected);
@@ -357,10 +367,12 @@ private slots:
         if (checkAgain)
             Click(*dlg, box);
         TypeText(*dlg, typed);
-        QCOMPARE(Selected(*dlg), typed);
+        QVERIFY(Selected(*dlg).startsWith(typed));
+        if (thenEmptied)
+            TypeText(*dlg, {});
         Click(*dlg, box);
         QCOMPARE(Selected(*dlg), selected);
-        QCOMPARE(Edit(*dlg)->text(), typed);
+        QCOMPARE(Edit(*dlg)->text(), thenEmptied ? QString() : typed);
     }
 
     // "Iceland" and "Russia" belong to two regions each: listed once while either

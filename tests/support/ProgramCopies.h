@@ -48,6 +48,10 @@ public:
 
     // How copy ended, for a failure's message.
     static QString Ending(const QProcess& copy) {
+        if (copy.error() == QProcess::FailedToStart)
+            return QStringLiteral("did not start: %1").arg(copy.errorString());
+        if (copy.state() != QProcess::NotRunning)
+            return QStringLiteral("still running");
         return copy.exitStatus() == QProcess::CrashExit
                    ? QStringLiteral("crashed: %1").arg(copy.errorString())
                    : QStringLiteral("exit code %1").arg(copy.exitCode());

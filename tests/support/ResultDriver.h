@@ -44,6 +44,9 @@ public:
     using CResult::CResult;
     static inline std::time_t Now = 0;
 
+    // The clock's tick, at once rather than at the next half second.
+    void Tick() { OnTimer(ClockTimer); }
+
 protected:
     std::time_t CurrentTime() const override { return Now; }
 };
