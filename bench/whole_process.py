@@ -2,8 +2,8 @@
 """Whole-process figures, each beside its yardstick from the same build:
 
 - start-up: from the start of the process to the first painted main window, and the
-  resident memory at that moment, for Mundora and for a minimal Qt Widgets dialog
-  with the same 273 texts;
+  resident memory at that moment, for Mundora in each edition (2004, and 2025 with
+  --edition 2025) and for a minimal Qt Widgets dialog with the same 273 texts;
 - first opening: in a fresh process, from Enter to the first paint of the result
   window's map, for Mundora and for a bare dialog with the same controls and the
   same two decodes.
@@ -72,16 +72,16 @@ def run(command, env):
     return done.stdout, done.stderr
 
 
-def start_up(program, probe, env):
+def start_up(command, probe, env):
     """Milliseconds from the start to the first paint, and the resident MiB then."""
     probed = dict(env, LD_PRELOAD=str(probe))
     started = time.monotonic_ns()
-    _, err = run([str(program)], probed)
+    _, err = run([str(part) for part in command], probed)
     for line in err.splitlines():
         if line.startswith("first-paint "):
             _, painted, rss_kib = line.split()
             return (int(painted) - started) / 1e6, int(rss_kib) / 1024
-    raise RuntimeError(f"{program.name} painted no window: {err.strip()}")
+    raise RuntimeError(f"{command[0].name} painted no window: {err.strip()}")
 
 
 def first_opening(program, which, env):
@@ -105,7 +105,7 @@ def alternate(runs, measures):
 
 def report_row(figure, ours, baseline, unit, target):
     ratio = ours / baseline
-    print(f"{figure:<34} {ours:9.1f} {unit:<3} {baseline:9.1f} {unit:<3} {ratio:6.2f}  {target}")
+    print(f"{figure:<40} {ours:9.1f} {unit:<3} {baseline:9.1f} {unit:<3} {ratio:6.2f}  {target}")
 
 
 def main():
@@ -130,8 +130,9 @@ def main():
     display = Display(args.platform)
     try:
         starts = alternate(args.runs, {
-            "mundora": lambda: start_up(mundora, probe, display.env),
-            "minimal": lambda: start_up(minimal, probe, display.env),
+            "mundora": lambda: start_up([mundora], probe, display.env),
+            "mundora 2025": lambda: start_up([mundora, "--edition", "2025"], probe, display.env),
+            "minimal": lambda: start_up([minimal], probe, display.env),
         })
         openings = alternate(args.runs, {
             "mundora": lambda: first_opening(opening, "mundora", display.env),
@@ -146,11 +147,12 @@ def main():
 
     print(f"Whole-process figures: medians of {args.runs} alternate runs on {args.platform}; "
           f"load average before: {load_before:.2f}")
-    print(f"{'figure':<34} {'mundora':>13} {'baseline':>13} {'ratio':>6}  target")
-    report_row("start-up to first paint", median(starts, "mundora", 0),
-               median(starts, "minimal", 0), "ms", "<= 1.15x (minimal dialog)")
-    report_row("resident memory at first paint", median(starts, "mundora", 1),
-               median(starts, "minimal", 1), "MiB", "<= 1.2x (minimal dialog)")
+    print(f"{'figure':<40} {'mundora':>13} {'baseline':>13} {'ratio':>6}  target")
+    for edition, name in (("", "mundora"), (", 2025", "mundora 2025")):
+        report_row(f"start-up to first paint{edition}", median(starts, name, 0),
+                   median(starts, "minimal", 0), "ms", "<= 1.15x (minimal dialog)")
+        report_row(f"resident memory at first paint{edition}", median(starts, name, 1),
+                   median(starts, "minimal", 1), "MiB", "<= 1.2x (minimal dialog)")
     report_row("first result window, Enter to map", median(openings, "mundora"),
                median(openings, "bare"), "ms", "< 30 ms, <= 1.5x (bare dialog)")
 

@@ -1,6 +1,7 @@
 // The settings store reading and creating keys in an arbitrary settings file: no crash,
 // no hang, no leak; a value read comes from the file or from the defaults, and creating
-// the keys never loses a byte the file had.
+// the keys never loses a byte the file had nor makes a file that the store reads one
+// that it refuses.
 
 #include "fuzz/FuzzExpect.h"
 #include "platform/RegKey.h"
@@ -26,6 +27,12 @@ std::string ReadInstalledDir() {
                  platform::KeyRead | platform::KeyWrite) != 0)
         return {};
     return key.ReadString("InstalledDir", 1024);
+}
+
+bool IsRefused() {
+    platform::RegKey key;
+    return key.Open(platform::RegHive::CurrentUser, ProductKey, platform::KeyRead) ==
+           platform::regerror::StoreCorrupt;
 }
 
 std::string FileContent() {
@@ -65,11 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = ReadInstalledDir();
     FUZZ_EXPECT(value.size() < 1024);
     FUZZ_EXPECT(value.empty() || value == DefaultValue || input.find(value) != std::string::npos);
+    const bool refused = IsRefused();
 
     for (std::string_view path : {ProductKey, SettingsKey}) {
         platform::RegKey key;
         key.Create(platform::RegHive::CurrentUser, path, platform::KeyRead | platform::KeyWrite);
     }
     FUZZ_EXPECT(FileContent().starts_with(input));
+    FUZZ_EXPECT(refused || !IsRefused());
     return 0;
 }

@@ -10,6 +10,8 @@ namespace about {
 inline constexpr int DialogId = 100;
 inline constexpr int OkButtonId = 1057;
 inline constexpr int ViewHistoryId = 1059;
+// The maker's notice, a label without a number: its place among the controls.
+inline constexpr int NoticeIndex = 2;
 } // namespace about
 
 namespace browser {

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // The program's resources: dialog templates, strings, accelerators and its icon.
@@ -14,6 +15,10 @@ namespace res {
 extern const ui::DialogTemplate AboutDialog;   // 100
 extern const ui::DialogTemplate BrowserDialog; // 102
 extern const ui::DialogTemplate ResultDialog;  // 103
+
+// The About box's notice of its maker and of the year of the facts shown, as its template
+// has it for 2004.
+std::string AboutNotice(std::string_view factsYear);
 
 inline constexpr int AboutMenuStringId = 101;
 inline constexpr int AppNameStringId = 102;

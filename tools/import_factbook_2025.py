@@ -44,7 +44,7 @@ ALIASES = {
     "United States": ["USA"],
     "United Kingdom": ["UK", "Great Britain", "GB"],
 }
-EXTRA_FIELDS = ["TimeZone", "CapitalTexts", "Aliases", "Regions"]
+EXTRA_FIELDS = gen_country_table.EDITION_COLUMNS
 NO_CLOCK = 14
 
 

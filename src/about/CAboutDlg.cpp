@@ -2,13 +2,17 @@
 
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "ui/QtText.h"
 #include "ui/ShellOpen.h"
+
+#include <QLabel>
 
 using namespace res::about;
 
-CAboutDlg::CAboutDlg(std::string installDir, QWidget* parent)
+CAboutDlg::CAboutDlg(std::string installDir, std::string edition, QWidget* parent)
     : ui::Dialog(res::AboutDialog, parent)
-    , m_installDir(std::move(installDir)) {}
+    , m_installDir(std::move(installDir))
+    , m_edition(std::move(edition)) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
@@ -22,6 +26,14 @@ void CAboutDlg::BindMessageMap() {
 
 bool CAboutDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
+    if (!m_edition.empty()) {
+        setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_edition));
+        qobject_cast<QLabel*>(Controls().at(NoticeIndex))
+            ->setText(ui::ToQString(res::AboutNotice(m_edition)));
+    }
+    // The icon stands for the program.
+    for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
+        icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
     const QRect window = GetWindowRect();
     MoveWindow(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
     return true;

@@ -8,8 +8,9 @@
 class CAboutDlg : public ui::Dialog {
     Q_OBJECT
 public:
-    // installDir: the folder of ChangeLog.txt, as the settings store it.
-    explicit CAboutDlg(std::string installDir, QWidget* parent = nullptr);
+    // installDir: the folder of ChangeLog.txt, as the settings store it; edition: the
+    // year of the facts shown when it is not the default edition's, else empty.
+    explicit CAboutDlg(std::string installDir, std::string edition = {}, QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
     // The box is this many pixels shorter than its template.
@@ -25,4 +26,5 @@ private:
     void OnViewHistory();
 
     const std::string m_installDir;
+    const std::string m_edition;
 };

@@ -1,5 +1,7 @@
 #include "app/CBrowserApp.h"
 
+#include "app/CommandLine.h"
+#include "app/EditionChoice.h"
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
 #include "browser/CBrowserDlg.h"
@@ -9,12 +11,16 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 namespace {
 
 using Result = platform::InstanceMarker::Result;
 
 constexpr unsigned ReadWrite = platform::KeyRead | platform::KeyWrite;
 constexpr unsigned long SettingBufferBytes = 1024;
+// The exit status of a command line that the program cannot follow.
+constexpr int UsageError = 2;
 
 } // namespace
 
@@ -38,6 +44,16 @@ long CBrowserApp::ReadSetting(const char* name, std::string& out) {
 }
 
 bool CBrowserApp::InitInstance() {
+    const StartRequest request = ReadCommandLine(CommandLine());
+    if (AnswerInformationRequest(request))
+        return false;
+    if (request.action == StartRequest::Action::Refuse) {
+        std::cerr << "mundora: " << request.error
+                  << "\nTry 'mundora --help' for more information.\n";
+        m_exitStatus = UsageError;
+        return false;
+    }
+
     // The warning has no owner window to take the program's icon from.
     QApplication::setWindowIcon(res::LoadAppIcon());
     // Lets the desktop show the windows under the program's menu entry.
@@ -61,11 +77,22 @@ bool CBrowserApp::InitInstance() {
     // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
-        CBrowserDlg mainWindow(InstallDir);
+        CBrowserDlg mainWindow(InstallDir, ChosenEdition(request.edition));
         mainWindow.DoModal();
+        // Nothing that the marker guards runs after the main window: a copy started
+        // while this one takes its window down and ends must run.
+        InstanceEvent.Close();
     }
-    InstanceEvent.Close();
     return false;
+}
+
+Edition CBrowserApp::ChosenEdition(std::optional<Edition> commandLine) {
+    std::string setting;
+    const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
+    const EditionChoice choice = ChooseEdition(commandLine, code, setting);
+    if (!choice.notice.empty())
+        std::cerr << "mundora: " << choice.notice << "\n";
+    return choice.edition;
 }
 
 void CBrowserApp::CreateKeys() {

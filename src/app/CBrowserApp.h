@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/Edition.h"
 #include "platform/InstanceMarker.h"
 #include "ui/Application.h"
 
+#include <optional>
 #include <string>
 
 // The one application object: learns the install directory from the settings, lets
@@ -12,9 +14,12 @@ public:
     CBrowserApp();
     ~CBrowserApp() override;
 
-    // Refuses a second copy, creates the program's keys and runs the main window.
-    // Always false: the program ends when it returns.
+    // Refuses a second copy, creates the program's keys and runs the main window of the
+    // edition that the command line or the settings choose. Always false: the program
+    // ends when it returns. A command line that it cannot follow ends it at once.
     bool InitInstance() override;
+    // 2 after a command line that the program could not follow, else 0.
+    int ExitInstance() override { return m_exitStatus; }
 
     // Reads value name of the Settings key into out; the store's result code. out
     // stays as it was when the key cannot be opened.
@@ -32,4 +37,8 @@ public:
 
 private:
     void CreateKeys();
+    // The edition of the main window: the command line's, else the settings' value.
+    Edition ChosenEdition(std::optional<Edition> commandLine);
+
+    int m_exitStatus = 0;
 };

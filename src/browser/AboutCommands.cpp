@@ -3,7 +3,7 @@
 #include "about/CAboutDlg.h"
 
 void CBrowserDlg::OnAboutButton() {
-    CAboutDlg about(m_installDir);
+    CAboutDlg about(m_installDir, std::string(EditionCaption()));
     about.DoModal();
 }
 

@@ -1,10 +1,11 @@
 #include "browser/CBrowserDlg.h"
 
 #include "browser/RegionBoxes.h"
-#include "data/CountryTable.h"
+#include "data/CountryEdition.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "ui/EditBox.h"
+#include "ui/QtText.h"
 #include "ui/SortedListBox.h"
 
 #include <QCheckBox>
@@ -20,9 +21,10 @@ constexpr int TypedTextLimit = 40;
 
 } // namespace
 
-CBrowserDlg::CBrowserDlg(std::string installDir, QWidget* parent)
+CBrowserDlg::CBrowserDlg(std::string installDir, Edition edition, QWidget* parent)
     : ui::Dialog(res::BrowserDialog, parent)
     , m_installDir(std::move(installDir))
+    , m_edition(CountryEditionOf(edition))
     , AppIcon(res::LoadAppIcon())
     , Accelerators(res::BrowserAccelerators) {}
 
@@ -84,7 +86,9 @@ bool CBrowserDlg::OnInitDialog() {
     // The About entry of the system menu has no place here: on Linux the window
     // manager owns that menu. The About button opens the box.
     setWindowIcon(AppIcon);
-    FillCountryTable();
+    if (!EditionCaption().empty())
+        setWindowTitle(windowTitle() + ' ' + ui::ToQString(EditionCaption()));
+    m_edition.Fill();
     MoveWindow(NarrowWindow);
     PanelOpen = 0;
     ShowPanel(false);
@@ -96,6 +100,10 @@ bool CBrowserDlg::OnInitDialog() {
     CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     UpdateData(false);
     return true;
+}
+
+std::string_view CBrowserDlg::EditionCaption() const {
+    return m_edition.Id() == DefaultEdition ? std::string_view() : EditionYear(m_edition.Id());
 }
 
 void CBrowserDlg::OnUp() {

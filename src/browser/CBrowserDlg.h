@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Edition.h"
 #include "data/ListTexts.h"
 #include "ui/Accelerator.h"
 #include "ui/Dialog.h"
@@ -14,6 +15,7 @@
 
 class QCheckBox;
 class QPushButton;
+class CountryEdition;
 struct Region;
 
 namespace ui {
@@ -26,8 +28,10 @@ class SortedListBox;
 class CBrowserDlg : public ui::Dialog {
     Q_OBJECT
 public:
-    // installDir: the folder of the version history that the About box opens.
-    explicit CBrowserDlg(std::string installDir = {}, QWidget* parent = nullptr);
+    // installDir: the folder of the version history that the About box opens; edition:
+    // the country table that the window lists and opens.
+    explicit CBrowserDlg(std::string installDir = {}, Edition edition = DefaultEdition,
+                         QWidget* parent = nullptr);
     ~CBrowserDlg() override;
 
     static constexpr int FocusTimer = 1;
@@ -81,7 +85,11 @@ private:
     // The About box, from button 1026 and from the system menu's AboutCommand.
     void OnAboutButton();
 
+    // The edition as the captions name it: nothing for the default one.
+    std::string_view EditionCaption() const;
+
     const std::string m_installDir;
+    CountryEdition& m_edition;
 
     // Members exchanged with the controls, in declaration order.
     QIcon AppIcon;

@@ -1,7 +1,6 @@
 #include "browser/CBrowserDlg.h"
 
-#include "data/CountryTable.h"
-#include "data/MatchKeys.h"
+#include "data/CountryEdition.h"
 #include "details/CResult.h"
 #include "ui/EditBox.h"
 
@@ -13,9 +12,9 @@ void CBrowserDlg::OpenSelectedCountry() {
     UpdateData(false);
     SelectListText();
     EditText = ListText;
-    if (const std::optional<int> row = FindCountryIndex(EditText))
-        SelectedCountry = CountryTable[static_cast<std::size_t>(*row)];
-    CResult result(SelectedCountry);
+    if (const std::optional<int> row = m_edition.FindCountryIndex(EditText))
+        m_edition.Select(*row);
+    CResult result(m_edition.Selected(), m_edition.SelectedTimeZone());
     SearchEdit->setFocus();
     SelectEditText(0, 40);
     UpdateData(false);

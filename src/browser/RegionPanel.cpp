@@ -1,7 +1,7 @@
 #include "browser/CBrowserDlg.h"
 
 #include "browser/RegionBoxes.h"
-#include "data/Regions.h"
+#include "data/CountryEdition.h"
 #include "platform/TextCompare.h"
 #include "res/ControlIds.h"
 #include "ui/SortedListBox.h"
@@ -75,11 +75,12 @@ void CBrowserDlg::OnRegionCheck(int box) {
     const std::optional<std::size_t> region = RegionOfCheckBox(box);
     if (!region)
         return;
+    const Region& checked = m_edition.Regions()[*region];
     UpdateData(true);
     if (IsDlgButtonChecked(box))
-        AddRegionEntries(Regions[*region]);
+        AddRegionEntries(checked);
     else
-        RemoveRegionEntries(Regions[*region]);
+        RemoveRegionEntries(checked);
     UpdateData(false);
     SelectListText(); // the first entry that begins with the text selected before
 }
@@ -111,9 +112,10 @@ std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
                                                           SearchMode mode) const {
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
-    const auto listedByAnother = [this, &region](int row) {
-        for (std::size_t other = 0; other < Regions.size(); ++other) {
-            if (&Regions[other] != &region && Regions[other].Contains(row) &&
+    const std::span<const Region> regions = m_edition.Regions();
+    const auto listedByAnother = [this, &region, regions](int row) {
+        for (std::size_t other = 0; other < regions.size(); ++other) {
+            if (&regions[other] != &region && regions[other].Contains(row) &&
                 IsDlgButtonChecked(RegionCheckBoxes[other]))
                 return true;
         }
@@ -123,7 +125,7 @@ std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
     for (int row : region.Members) {
         if (listedByAnother(row))
             continue;
-        for (std::string_view text : RegionTextsOfRow(row, mode))
+        for (std::string_view text : m_edition.RegionTextsOfRow(row, mode))
             texts.push_back(text);
     }
     return texts;

@@ -1,5 +1,6 @@
 #include "browser/CBrowserDlg.h"
 
+#include "data/CountryEdition.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
@@ -29,8 +30,8 @@ void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
         UpdateData(false);
     }
     CountryList->ResetContent();
-    CountryList->AddStrings(FullListTexts(mode));
-    if (DropsFirstEntry(mode))
+    CountryList->AddStrings(m_edition.FullListTexts(mode));
+    if (m_edition.DropsFirstEntry(mode))
         CountryList->DeleteString(0);
     CountryList->SetCurSel(0);
     OnListSelChange();

@@ -13,3 +13,6 @@ extern CountryRecord& SelectedCountry;
 
 // Gives rows 0 to 267 their built-in values; slot 268 is left alone.
 void FillCountryTable();
+
+// Gives record every field of one row's built-in values.
+void AssignRowData(CountryRecord& record, const CountryRowData& data);

@@ -47,12 +47,14 @@ bool CResult::OnInitDialog() {
     // Screen readers say the row's label with the value: "Capital: Paris".
     for (const FactRow& row : FactRows)
         SetAccessibleLabel(row.ValueBoxId);
+    SetAccessibleLabel(TimePickerId, ClockLabelId);
     ui::Dialog::OnInitDialog();
     setWindowTitle(ui::ToQString(Record.Name));
     BackgroundBrush = QBrush(BackgroundColour);
     SetBackgroundBrush(BackgroundBrush);
     DetailBox->hide();
     UpdateMoreButtons();
+    NameMoreButtons();
     SetTimer(PictureTimer, 2);
     SetTimer(ClockTimer, 500);
     UpdateData(false);

@@ -7,12 +7,15 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTimeZone>
 
 #include <array>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 class QLabel;
+struct CapitalTimeOfDay;
 
 namespace ui {
 class TimePicker;
@@ -25,6 +28,9 @@ class CResult : public ui::Dialog {
     Q_OBJECT
 public:
     explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
+    // timeZone: the IANA zone of the capital, whose own rules the clock then follows all
+    // year; "" leaves the clock to the record's offset.
+    CResult(const CountryRecord& record, std::string_view timeZone, QWidget* parent = nullptr);
     ~CResult() override;
 
     static constexpr int PictureTimer = 2;
@@ -64,6 +70,8 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
     void BindMessageMap() override;
     void OnTimer(int id) override;
+    // Ctrl+C that no control took copies every fact.
+    void keyPressEvent(QKeyEvent* event) override;
     // Now, in seconds since 1970: what each clock tick reads. Tests stop the clock here.
     virtual std::time_t CurrentTime() const;
 
@@ -73,13 +81,22 @@ private:
     void OnMoreButton(int buttonId);
     void ToggleDetail(int valueBoxId);
     void ShowDetail(int valueBoxId);
+    // Names each "..." button after what it does now: "Show the whole Location", or
+    // "Hide the whole Location" while its row's detail box is open.
+    void NameMoreButtons();
+
+    // Every fact as "Label: value" lines, on the clipboard.
+    void CopyFacts() const;
 
     // Pictures.
     void ShowFlag();
     void ShowMap();
+    // Names a picture after what it shows, or not at all while it shows nothing.
+    static void NamePicture(QLabel& picture, const QString& name);
 
     // The capital's clock.
     void OnClockTick();
+    void ShowCapitalTime(const CapitalTimeOfDay& capital);
     // The computer's local date and time at now, as the picker's first value.
     static platform::AutomationDate LocalDateTime(std::time_t now);
 
@@ -87,6 +104,7 @@ private:
     CountryRecord Record;
     QBrush BackgroundBrush;
     platform::AutomationDate CapitalTime;
+    QTimeZone CapitalZone; // none: the record's offset rules the clock
     std::string DetailText;
     int DetailFieldId = 0;
     QLabel* FlagPicture = nullptr;

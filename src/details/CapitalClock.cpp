@@ -1,6 +1,7 @@
 #include "details/CResult.h"
 
 #include "details/ComputeCapitalTime.h"
+#include "details/ZoneTime.h"
 #include "ui/TimePicker.h"
 
 namespace {
@@ -17,6 +18,17 @@ platform::AutomationDate ToAutomationDate(const platform::CalendarTime& time) {
 
 } // namespace
 
+CResult::CResult(const CountryRecord& record, std::string_view timeZone, QWidget* parent)
+    : CResult(record, parent) {
+    if (timeZone.empty())
+        return;
+    CapitalZone = QTimeZone(QByteArray(timeZone.data(), static_cast<qsizetype>(timeZone.size())));
+    // A zone that the system's time zone database lacks leaves the row's standard offset,
+    // all year: no summer hour is better than one in the wrong months.
+    if (!CapitalZone.isValid())
+        Record.DstFlag = 0;
+}
+
 platform::AutomationDate CResult::LocalDateTime(std::time_t now) {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)
@@ -30,6 +42,10 @@ std::time_t CResult::CurrentTime() const {
 }
 
 void CResult::OnClockTick() {
+    if (CapitalZone.isValid()) {
+        ShowCapitalTime(TimeOfDayInZone(CurrentTime(), CapitalZone));
+        return;
+    }
     const std::time_t now = CurrentTime();
     std::tm utc{};
     std::tm local{};
@@ -47,6 +63,10 @@ void CResult::OnClockTick() {
         TimePicker->hide();
         GetDlgItem(res::result::ClockLabelId)->hide();
     }
+    ShowCapitalTime(capital);
+}
+
+void CResult::ShowCapitalTime(const CapitalTimeOfDay& capital) {
     UpdateData(true);
     CapitalTime = ToAutomationDate(
         {DayZeroYear, DayZeroMonth, DayZeroDay, capital.Hour, capital.Minute, capital.Second});

@@ -44,11 +44,11 @@ void CResult::OnMoreButton(int buttonId) {
 }
 
 void CResult::ToggleDetail(int valueBoxId) {
-    if (DetailBox->isVisible() && DetailFieldId == valueBoxId) {
+    if (DetailBox->isVisible() && DetailFieldId == valueBoxId)
         DetailBox->hide();
-        return;
-    }
-    ShowDetail(valueBoxId);
+    else
+        ShowDetail(valueBoxId);
+    NameMoreButtons();
 }
 
 void CResult::ShowDetail(int valueBoxId) {
@@ -63,6 +63,20 @@ void CResult::ShowDetail(int valueBoxId) {
     DetailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
     DetailBox->raise(); // over the rows that it covers
     DetailBox->show();
+    // Read as the fact it shows: "Location:" and the whole text.
+    SetAccessibleName(DetailBoxId, LabelBefore(valueBoxId));
     SetDlgItemText(DetailBoxId, text);
     DetailFieldId = valueBoxId;
+}
+
+void CResult::NameMoreButtons() {
+    for (const FactRow& row : FactRows) {
+        QString fact = LabelBefore(row.ValueBoxId);
+        if (fact.endsWith(u':'))
+            fact.chop(1);
+        const bool open = !DetailBox->isHidden() && DetailFieldId == row.ValueBoxId;
+        SetAccessibleName(
+            row.MoreButtonId,
+            (open ? QStringLiteral("Hide the whole ") : QStringLiteral("Show the whole ")) + fact);
+    }
 }

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,10 +16,11 @@ namespace platform {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& content) {
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
     std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                         offset + static_cast<off_t>(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -45,12 +48,81 @@ bool MakeFolders(const std::string& folder) {
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// The file that path names, through symbolic links; path itself when it does not exist.
-std::string Target(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr)
-        return resolved;
-    return path;
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// As many links as the kernel follows in one path.
+constexpr int MaxLinkHops = 40;
+
+// The file that a write to path lands in: path itself or, through symbolic links, the
+// file that they name, which need not exist yet. None for a loop or an unreadable link.
+std::optional<std::string> WriteTarget(std::string path, bool& throughLink) {
+    throughLink = false;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), link, sizeof(link));
+        if (length < 0) // no link: a file, or nothing yet
+            return errno == EINVAL || errno == ENOENT ? std::optional(path) : std::nullopt;
+        if (length == 0 || static_cast<std::size_t>(length) == sizeof(link))
+            return std::nullopt;
+        throughLink = true;
+        const std::string target(link, static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : Parent(path) + "/" + target;
+    }
+    return std::nullopt;
+}
+
+// Writes content to a new file beside target and renames it over target, with the
+// permissions of the file that it replaces, if any.
+bool WriteBesideAndRename(const std::string& target, const std::string& content,
+                          const struct stat* existing) {
+    std::string temporary = target + ".XXXXXX";
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    bool ok = !existing || ::fchmod(fd.get(), existing->st_mode & 07777) == 0;
+    ok = ok && WriteAllAt(fd.get(), content, 0) && ::fsync(fd.get()) == 0;
+    ok = ::close(fd.release()) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+// Writes content over the file at target, which keeps its identity. Only the bytes from
+// the first one that differs are written, so appending writes just the new end; after
+// a failure the file gets its old end back.
+bool RewriteInPlace(const std::string& target, const std::string& content) {
+    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::string old(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t size = 0;
+    while (size < old.size()) {
+        const ssize_t got =
+            ::pread(fd.get(), old.data() + size, old.size() - size, static_cast<off_t>(size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    old.resize(size);
+    const std::size_t same = static_cast<std::size_t>(
+        std::mismatch(old.begin(), old.end(), content.begin(), content.end()).first - old.begin());
+    const auto from = [same](std::string_view bytes) { return bytes.substr(same); };
+    const auto offset = static_cast<off_t>(same);
+    if (WriteAllAt(fd.get(), from(content), offset) &&
+        ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0)
+        return true;
+    WriteAllAt(fd.get(), from(old), offset);
+    ::ftruncate(fd.get(), static_cast<off_t>(old.size()));
+    return false;
 }
 
 } // namespace
@@ -106,25 +178,26 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content) {
-    const std::string target = Target(path);
-    const std::string folder = Parent(target);
-    if (!MakeFolders(folder))
+    bool throughLink = false;
+    const std::optional<std::string> target = WriteTarget(path, throughLink);
+    if (!target)
         return false;
-
-    std::string temporary = target + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
+    const std::string folder = Parent(*target);
     struct stat existing {};
-    bool ok = true;
-    if (::stat(target.c_str(), &existing) == 0)
-        ok = ::fchmod(fd.get(), existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    ok = ::close(fd.release()) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    if (::stat(target->c_str(), &existing) != 0) {
+        if (errno != ENOENT)
+            return false;
+        // The folders of the user's own path are made; those that a link names are not.
+        if (throughLink ? !IsFolder(folder) : !MakeFolders(folder))
+            return false;
+        return WriteBesideAndRename(*target, content, nullptr);
+    }
+    // The file's own write right decides, not its folder's.
+    if (!S_ISREG(existing.st_mode) || ::access(target->c_str(), W_OK) != 0)
+        return false;
+    if (existing.st_nlink > 1 || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return RewriteInPlace(*target, content);
+    return WriteBesideAndRename(*target, content, &existing);
 }
 
 } // namespace platform

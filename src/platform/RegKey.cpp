@@ -47,21 +47,10 @@ void MergeValues(SettingsValues& into, const SettingsValues* from) {
         into.insert_or_assign(name, value);
 }
 
-// A section header must hold the path whole on one line.
-bool IsValidKeyPath(std::string_view path) {
-    if (path.empty())
-        return false;
-    for (const char c : path) {
-        if (c == '[' || c == ']' || static_cast<unsigned char>(c) < 0x20)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 long RegKey::Create(RegHive, std::string_view path, unsigned) {
-    if (!IsValidKeyPath(path))
+    if (!SettingsFile::IsSectionName(path))
         return regerror::InvalidParameter;
     const SettingsLocations locations = CurrentUserSettingsLocations();
     if (locations.userFile.empty())
@@ -73,6 +62,9 @@ long RegKey::Create(RegHive, std::string_view path, unsigned) {
         user = SettingsFile::Parse(CurrentSettingsStore().newFileHeader);
     if (!user->HasKey(path)) {
         user->AddSection(path);
+        // A file past the limit would be refused from then on, with the defaults behind it.
+        if (user->Text().size() > MaxSettingsFileBytes)
+            return regerror::StoreFull;
         if (!ReplaceFile(locations.userFile, user->Text()))
             return regerror::AccessDenied;
     }

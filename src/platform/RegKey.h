@@ -26,6 +26,7 @@ inline constexpr long AccessDenied = 5;      // the settings file cannot be read
 inline constexpr long InvalidHandle = 6;     // no key is held
 inline constexpr long InvalidParameter = 87; // a key path that no section can name
 inline constexpr long MoreData = 234;        // the value does not fit the buffer
+inline constexpr long StoreFull = 1450;      // the settings file would grow past its size limit
 inline constexpr long StoreCorrupt = 1015;   // the settings file is damaged, too large or no file
 } // namespace regerror
 
@@ -42,7 +43,8 @@ public:
 
     // Creates key in the user's file, or opens it when the file already has it. An
     // existing file keeps every byte it had: the new section is appended, and the file
-    // is replaced in one step. A damaged file is never written.
+    // is replaced in one step (see ReplaceFile). A damaged file is never written, nor
+    // one that the section would take past the size that the store reads.
     long Create(RegHive parent, std::string_view path, unsigned access);
     // Opens an existing key; on failure the held key stays as it was.
     long Open(RegHive parent, std::string_view path, unsigned access);

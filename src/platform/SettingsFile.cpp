@@ -6,6 +6,8 @@ namespace platform {
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -52,6 +54,21 @@ bool IsPlainText(std::string_view text) {
     return true;
 }
 
+bool IsCommentStart(char c) {
+    return c == '#' || c == ';';
+}
+
+// Takes the first line off rest.
+std::string_view NextLine(std::string_view& rest) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    const std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos)
+        rest = {};
+    else
+        rest.remove_prefix(end + (rest.substr(end, 2) == "\r\n" ? 2 : 1));
+    return line;
+}
+
 } // namespace
 
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
@@ -64,23 +81,22 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string text) {
     SettingsFile file;
     SettingsValues* section = nullptr;
     std::string_view rest = text;
+    if (rest.starts_with(ByteOrderMark))
+        rest.remove_prefix(ByteOrderMark.size());
     while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos)
-            return std::nullopt;
-
+        const std::string_view line = NextLine(rest);
         const std::string_view content = TrimBlanks(line);
-        if (content.empty() || content.front() == '#' || content.front() == ';')
+        if (content.empty() || IsCommentStart(content.front()))
             continue;
         if (content.front() == '[') {
-            if (content.back() != ']')
+            const std::size_t close = content.find(']');
+            if (close == std::string_view::npos)
                 return std::nullopt;
-            const std::string_view key = TrimBlanks(content.substr(1, content.size() - 2));
-            if (key.empty() || key.find_first_of("[]") != std::string_view::npos)
+            const std::string_view after = TrimBlanks(content.substr(close + 1));
+            if (!after.empty() && !IsCommentStart(after.front()))
+                return std::nullopt;
+            const std::string_view key = TrimBlanks(content.substr(1, close - 1));
+            if (key.empty() || key.find('[') != std::string_view::npos)
                 return std::nullopt;
             section = &file.m_sections[std::string(key)];
             continue;
@@ -95,6 +111,11 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string text) {
     }
     file.m_text = std::move(text);
     return file;
+}
+
+bool SettingsFile::IsSectionName(std::string_view key) {
+    return !key.empty() && TrimBlanks(key) == key &&
+           key.find_first_of("[]\r\n") == std::string_view::npos && IsPlainText(key);
 }
 
 bool SettingsFile::HasKey(std::string_view key) const {

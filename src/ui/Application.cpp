@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -25,9 +27,13 @@ int RunApplication(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     Application* application = Application::Get();
-    if (application && application->InitInstance())
+    if (!application)
+        return 0;
+    // Qt has taken its own options out of argv by now.
+    application->SetCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (application->InitInstance())
         return QApplication::exec();
-    return 0;
+    return application->ExitInstance();
 }
 
 } // namespace ui

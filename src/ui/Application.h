@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace ui {
 
 // The program's one application object. It is constructed before Qt's application
@@ -14,9 +17,21 @@ public:
 
     // Returns false to end the program at once, true to run the message loop.
     virtual bool InitInstance() { return false; }
+    // The exit status of a program whose InitInstance returned false.
+    virtual int ExitInstance() { return 0; }
+
+    // The program's arguments that Qt did not take as its own, without the program's
+    // name; RunApplication sets them before InitInstance runs.
+    const std::vector<std::string>& CommandLine() const { return m_commandLine; }
+    void SetCommandLine(std::vector<std::string> arguments) {
+        m_commandLine = std::move(arguments);
+    }
 
     // The application object, or none.
     static Application* Get();
+
+private:
+    std::vector<std::string> m_commandLine;
 };
 
 // The program's entry: creates Qt's application and drives the application object.

@@ -1,10 +1,14 @@
 #include "ui/Dialog.h"
 
+#include "ui/Accessibility.h"
 #include "ui/BackgroundPalette.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditBox.h"
+#include "ui/EmptyTitle.h"
+#include "ui/PictureControl.h"
 #include "ui/QtText.h"
+#include "ui/SelectableText.h"
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
 
@@ -73,6 +77,7 @@ Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
     if (tpl.styles & dialogstyle::MaximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
+    InstallAccessibility();
 }
 
 Dialog::~Dialog() = default;
@@ -149,6 +154,7 @@ void Dialog::CreateControls() {
         if (widget->focusPolicy() != Qt::NoFocus)
             widget->setFocusPolicy((control.styles & style::TabStop) ? Qt::StrongFocus
                                                                      : Qt::ClickFocus);
+        widget->installEventFilter(this); // sees it shown and hidden, and its keys
     }
     // Group boxes are frames only: they must not cover the controls inside them.
     for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
@@ -175,10 +181,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::RadioButton:
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
-        if (control.kind == ControlKind::RadioButton) {
+        if (control.kind == ControlKind::RadioButton)
             button = new QRadioButton(text, this);
-            button->installEventFilter(this); // arrow keys, see MoveInRadioGroup
-        } else
+        else
             button = new QCheckBox(text, this);
         if (control.styles & style::MultiLine)
             button->setText(WrapCaption(text, button->fontMetrics(), CaptionWidth(button, width)));
@@ -204,7 +209,14 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(text, this);
+        QLabel* label = nullptr;
+        if (control.styles & style::Selectable) {
+            auto* selectable = new SelectableText(this, control.styles & style::VScroll);
+            selectable->SetText(text);
+            label = selectable;
+        } else {
+            label = new QLabel(text, this);
+        }
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(control.styles & style::WordWrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -224,12 +236,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         widget = label;
         break;
     }
-    case ControlKind::Picture: {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignCenter);
-        widget = label;
+    case ControlKind::Picture:
+        widget = new PictureControl(this);
         break;
-    }
     case ControlKind::TimePicker: {
         auto* picker = new TimePicker(this);
         if (control.styles & style::RightAlign)
@@ -238,7 +247,10 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     }
-    widget->setAccessibleName(QString(text).remove(u'&'));
+    // A caption names its control. A label is named by the text that it shows at the
+    // moment, which Qt follows; an icon's text is the path of its picture.
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Icon)
+        widget->setAccessibleName(QString(text).remove(u'&'));
     return widget;
 }
 
@@ -298,7 +310,9 @@ QWidget* Dialog::GetDlgItem(int id) const {
 
 void Dialog::SetDlgItemText(int id, const QString& text) {
     QWidget* widget = GetDlgItem(id);
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* selectable = qobject_cast<SelectableText*>(widget))
+        selectable->SetText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // The same text again leaves the box alone: its selection stays.
@@ -398,13 +412,40 @@ void Dialog::ApplyOuterRect() {
 
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The first focus shows from the start, as if Tab had brought it there. Showing
+    // the window clears this, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     m_shown = true;
     // The window manager's frame is known only once the window is up.
     QTimer::singleShot(0, this, &Dialog::ApplyOuterRect);
 }
 
+std::vector<QWidget*> Dialog::ControlsOfKind(ControlKind kind) const {
+    std::vector<QWidget*> controls;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_template.controls[i].kind == kind)
+            controls.push_back(m_widgets[i]);
+    }
+    return controls;
+}
+
+QString Dialog::LabelBefore(int id) const {
+    const ControlTemplate* self = FindControl(m_template, id);
+    if (self == nullptr || m_widgets.empty())
+        return {};
+    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
+        --index;
+        if (m_template.controls[index].kind == ControlKind::Label)
+            return qobject_cast<const QLabel*>(m_widgets.at(index))->text();
+    }
+    return {};
+}
+
 bool Dialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
+    // Qt gives the native window its title when it is made and when the title changes.
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange)
+        ShowEmptyTitle(*this);
     // A window manager frames the window some time after it shows, and moves it into
     // the frame: the outer rectangle then holds only with a smaller client area.
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_shown &&
@@ -416,27 +457,14 @@ bool Dialog::event(QEvent* event) {
 void Dialog::SetAccessibleLabel(int id, int labelId) {
     m_labelled.emplace(labelId, id);
     if (const auto* label = Item<QLabel>(labelId))
-        NameAfterLabel(id, *label);
+        SetAccessibleName(id, label->text());
 }
 
-void Dialog::SetAccessibleLabel(int id) {
-    const ControlTemplate* self = FindControl(m_template, id);
-    if (self == nullptr)
-        return;
-    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
-        --index;
-        if (m_template.controls[index].kind == ControlKind::Label) {
-            NameAfterLabel(id, *qobject_cast<const QLabel*>(m_widgets.at(index)));
-            return;
-        }
-    }
-}
-
-void Dialog::NameAfterLabel(int id, const QLabel& label) {
+void Dialog::SetAccessibleName(int id, const QString& name) {
     QWidget* named = GetDlgItem(id);
     if (named == nullptr)
         return;
-    named->setAccessibleName(label.text());
+    named->setAccessibleName(name);
     if (const auto* text = qobject_cast<const QLabel*>(named)) {
         m_describedByText.insert(id);
         named->setAccessibleDescription(text->text());
@@ -467,6 +495,9 @@ void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {
 }
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        watched->parent() == this)
+        NotifyControlsChanged(this);
     if (event->type() == QEvent::KeyPress) {
         // A key event travels up from the focused control through its parents; only
         // its first receiver turns it into a command.

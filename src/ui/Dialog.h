@@ -14,7 +14,6 @@
 #include <set>
 #include <vector>
 
-class QLabel;
 class QRadioButton;
 
 namespace ui {
@@ -86,12 +85,21 @@ protected:
     // command to the window manager.
     virtual void OnSysCommand(unsigned id, std::intptr_t param);
 
+    // The controls of one kind, in template order.
+    std::vector<QWidget*> ControlsOfKind(ControlKind kind) const;
+    // The text of the nearest label before control id in the template, as it shows now:
+    // the row label of a value. Empty when there is none.
+    QString LabelBefore(int id) const;
+
     // Makes the accessible name of control `id` follow the text of label `labelId`.
     void SetAccessibleLabel(int id, int labelId);
     // Names control `id` after the nearest label before it in the template, for labels
-    // without a number. A named text control keeps its own text as its description, so
-    // that a reader says both: "Capital: Paris".
-    void SetAccessibleLabel(int id);
+    // without a number.
+    void SetAccessibleLabel(int id) { SetAccessibleName(id, LabelBefore(id)); }
+    // Gives control `id` the name that a screen reader says instead of its caption, or
+    // of a label's shown text. A named text control keeps its own text as its
+    // description, so that a reader says both: "Capital: Paris".
+    void SetAccessibleName(int id, const QString& name);
     // Gives the dialog and every control brush as their background.
     void SetBackgroundBrush(const QBrush& brush);
     void SetAccelerators(std::span<const Accelerator> accelerators);
@@ -118,7 +126,6 @@ private:
     // What the window manager's frame adds to the client area; none until it is known.
     QSize FrameSize() const;
     void ApplyOuterRect();
-    void NameAfterLabel(int id, const QLabel& label);
 
     const DialogTemplate& m_template;
     bool m_created = false;

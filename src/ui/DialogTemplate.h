@@ -32,6 +32,8 @@ enum : unsigned {
     Border = 1u << 6,
     WordWrap = 1u << 7,
     RightAlign = 1u << 8,
+    Selectable = 1u << 9, // a text that the user can select and copy
+    VScroll = 1u << 10,   // a vertical scroll bar where the text does not fit
 };
 }
 

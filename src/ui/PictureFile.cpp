@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -18,8 +19,6 @@ namespace ui {
 
 namespace {
 
-// Far beyond any flag or map; a larger file is refused before it is read.
-constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 constexpr int MaxImageMiB = 4 * MaxPicturePixels / (1024 * 1024); // at 32 bits a pixel
 
 bool IsTooLarge(const QSize& size) {
@@ -27,12 +26,12 @@ bool IsTooLarge(const QSize& size) {
 }
 
 bool IsLoadableFile(const struct stat& info) {
-    return S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= MaxFileBytes;
+    return S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= MaxPictureFileBytes;
 }
 
-// The whole content of a regular file of at most MaxFileBytes, or nothing. A FIFO, a
-// device or a directory under the name is refused without opening it or waiting on it;
-// the second look after opening catches a file swapped in between.
+// The whole content of a regular file of at most MaxPictureFileBytes, or nothing. A
+// FIFO, a device or a directory under the name is refused without opening it or waiting
+// on it; the second look after opening catches a file swapped in between.
 QByteArray ReadRegularFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !IsLoadableFile(info))
@@ -56,12 +55,15 @@ QByteArray ReadRegularFile(const std::string& path) {
     return content;
 }
 
-// Qt's GIF reader shows a cut-off first image as far as it goes; a file cut off
-// before that image's end counts as broken. Walks the blocks up to that end.
-bool IsCutOffGif(QByteArrayView data) {
+// The area that a GIF's first image needs: its screen, widened to the image where the
+// image reaches beyond. None when data is no GIF, or ends before that image does (Qt's
+// reader would show a cut-off image as far as it goes). Walks the blocks up to that
+// end, so that Qt need not scan the whole file for the size.
+std::optional<QSize> FirstGifImageExtent(QByteArrayView data) {
     if (!data.startsWith("GIF87a") && !data.startsWith("GIF89a"))
-        return false;
+        return std::nullopt;
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+    const auto word = [&](qsizetype at) { return int(byte(at) | byte(at + 1) << 8); };
     const auto colourTableSize = [](unsigned flags) {
         return (flags & 0x80) ? 3 * (qsizetype(2) << (flags & 7)) : 0;
     };
@@ -77,50 +79,75 @@ bool IsCutOffGif(QByteArrayView data) {
     };
     constexpr qsizetype ScreenEnd = 13;
     if (data.size() < ScreenEnd)
-        return true;
+        return std::nullopt;
     qsizetype at = ScreenEnd + colourTableSize(byte(10));
     while (at < data.size()) {
         switch (byte(at)) {
         case 0x21: // extension: introducer, label, sub-blocks
             at += 2;
             if (!skipSubBlocks(at))
-                return true;
+                return std::nullopt;
             break;
         case 0x2C: { // image: descriptor, local colour table, code size, sub-blocks
             constexpr qsizetype DescriptorSize = 10;
             if (at + DescriptorSize > data.size())
-                return true;
+                return std::nullopt;
+            const QSize extent(std::max(word(6), word(at + 1) + word(at + 5)),
+                               std::max(word(8), word(at + 3) + word(at + 7)));
             at += DescriptorSize + colourTableSize(byte(at + 9)) + 1;
-            return !skipSubBlocks(at);
+            if (!skipSubBlocks(at))
+                return std::nullopt;
+            return extent;
         }
         default: // the trailer or anything else before the first image
-            return true;
+            return std::nullopt;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
-} // namespace
-
-QPixmap LoadPictureFile(std::string_view path) {
-    std::string native(path);
-    std::replace(native.begin(), native.end(), '\\', '/');
-    QByteArray content = ReadRegularFile(native);
-    if (content.isEmpty() || IsCutOffGif(content))
+QPixmap LoadGifFile(const std::string& path) {
+    QByteArray content = ReadRegularFile(path);
+    // GIF alone: the decoders of other formats can be kept busy for minutes by a small
+    // file (a JPEG of endless scans, a PNG of packed text).
+    const std::optional<QSize> extent = FirstGifImageExtent(content);
+    if (!extent || IsTooLarge(*extent))
         return {};
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && IsTooLarge(size))
-        return {};
-    // The header may not tell the size (a GIF screen without height); the reader then
-    // stops at the memory of the largest picture allowed, and the result is checked.
+    QImageReader reader(&buffer, "gif");
+    reader.setAutoDetectImageFormat(false);
+    // Qt's own idea of the screen may still differ; the reader then stops at the memory
+    // of the largest picture allowed, and the result is checked.
     reader.setAllocationLimit(MaxImageMiB);
     QImage image;
     if (!reader.read(&image) || IsTooLarge(image.size()))
         return {};
     return QPixmap::fromImage(image);
+}
+
+// "frc/fr-lgflag.gif" -> "frc/fr-lgflag@2x.gif", Qt's name for a picture of twice the
+// pixels for the same space.
+std::string TwinPath(const std::string& path) {
+    const std::size_t name = path.find_last_of('/') + 1; // 0 when there is no folder
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t at = dot == std::string::npos || dot < name ? path.size() : dot;
+    return path.substr(0, at) + "@2x" + path.substr(at);
+}
+
+} // namespace
+
+QPixmap LoadPictureFile(std::string_view path, qreal devicePixelRatio) {
+    std::string native(path);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    if (devicePixelRatio > 1) {
+        QPixmap twin = LoadGifFile(TwinPath(native));
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(2);
+            return twin;
+        }
+    }
+    return LoadGifFile(native);
 }
 
 } // namespace ui

@@ -106,10 +106,12 @@ int SortedListBox::DeleteString(int index) {
     if (index < 0 || index >= GetCount())
         return -1;
     const QSignalBlocker blocker(this);
-    const bool wasSelected = index == GetCurSel();
+    const int selected = GetCurSel();
     m_entries->Remove(index);
-    // A list box leaves no selection behind; Qt's view would select a neighbour.
-    if (wasSelected)
+    // Qt's view moves its current row off a deleted entry and selects the neighbour it
+    // lands on, even when the current row was not selected. A list box selects nothing
+    // of its own: only another entry that was selected stays so.
+    if (selected == index || selected < 0)
         clearSelection();
     return GetCount();
 }

@@ -25,7 +25,8 @@ public:
     // list costs the view one insertion instead of one per entry.
     void AddStrings(std::span<const std::string> texts);
     // Returns the number of entries left, or -1 for an index outside the list. Deleting
-    // the selected entry leaves no selection; another entry stays selected.
+    // the selected entry leaves no selection, and deleting an entry while none is
+    // selected selects none; another entry stays selected.
     int DeleteString(int index);
     void ResetContent();
 

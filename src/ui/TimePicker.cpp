@@ -11,6 +11,10 @@ TimePicker::TimePicker(QWidget* parent)
     setTimeSpec(Qt::UTC);
     setMinimumDate(QDate(100, 1, 1));
     setDisplayFormat(SystemTimeFormat());
+    // Qt moved its default range from local time to UTC, which shifts its times of day by
+    // the computer's offset, and a format without a date keeps those times for every
+    // date: the whole day must stay open in every zone.
+    setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setWrapping(true);
 }

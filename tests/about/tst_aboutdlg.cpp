@@ -36,6 +36,7 @@ private slots:
                  QString("Mundora Version " MUNDORA_VERSION));
         QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(2))->text().count(u'\n'), 1);
         QVERIFY(!qobject_cast<QLabel*>(about.Controls().at(0))->pixmap().isNull());
+        QCOMPARE(about.Controls().at(0)->accessibleName(), QString("Mundora"));
 
         auto* ok = about.Item<QPushButton>(OkButtonId);
         QCOMPARE(ok->text(), QString("OK"));
@@ -192,6 +193,39 @@ private slots:
         QCOMPARE(browser->isVisible(), !closes);
         if (closes)
             QCOMPARE(browser->result(), 2);
+    }
+
+    // The box names the edition of its main window unless it is the default one.
+    void boxNamesTheEditionShown_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("2004") << Edition::Facts2004 << "About Mundora"
+                              << "Made by Pellvane.\nFacts of 2004; flags and maps from open data.";
+        QTest::newRow("2025") << Edition::Facts2025 << "About Mundora 2025"
+                              << "Made by Pellvane.\nFacts of 2025; flags and maps from open data.";
+    }
+    void boxNamesTheEditionShown() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, caption);
+        QFETCH(QString, notice);
+        const auto browser = OpenBrowser(edition);
+        QVERIFY(browser);
+        QString shownCaption, shownNotice;
+        QStringList misfits;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* about = qobject_cast<CAboutDlg*>(modal);
+            QVERIFY(about);
+            shownCaption = about->windowTitle();
+            shownNotice = qobject_cast<QLabel*>(about->Controls().at(NoticeIndex))->text();
+            misfits = CaptionsThatDoNotFit(*about);
+            modal->close();
+        });
+        Click(*browser, res::browser::AboutButtonId);
+        QVERIFY(watcher.SawOne());
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownNotice, notice);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
 
     // The main window hands the box the install directory that it was given.

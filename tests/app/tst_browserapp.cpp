@@ -100,18 +100,24 @@ private slots:
         QCOMPARE(app.InstallDir, std::string()); // read before the keys exist
 
         bool mainWindow = false, instanceMarked = false, warningMarked = true;
+        bool markedWhileTakenDown = true;
         QByteArray settingsWhileRunning;
         ModalWatcher watcher([&](QWidget* modal) {
             mainWindow = qobject_cast<CBrowserDlg*>(modal) != nullptr;
             instanceMarked = MarkerExists(CBrowserApp::InstanceEventName);
             warningMarked = MarkerExists(CBrowserApp::WarningEventName);
             settingsWhileRunning = ReadFile(sandbox.UserFile());
+            QObject::connect(modal, &QObject::destroyed, [&] {
+                markedWhileTakenDown = MarkerExists(CBrowserApp::InstanceEventName);
+            });
             modal->close(); // Escape and the close box come here
         });
         QVERIFY(!app.InitInstance());
         QVERIFY(mainWindow);
         QVERIFY(instanceMarked);
         QVERIFY(!warningMarked);
+        // Closed is ended: a copy started while the window is taken down runs.
+        QVERIFY(!markedWhileTakenDown);
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora]\n"));
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora\\Settings]\n"));
         QVERIFY(!settingsWhileRunning.contains("InstalledDir"));

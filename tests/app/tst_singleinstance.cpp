@@ -20,6 +20,7 @@
 namespace {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+const QString MainWindowTitle2025 = QString::fromUtf8("Mundora \u00ae 2025");
 const QString WarningTitle = QStringLiteral("Mundora");
 
 // Where the About button of the main window lies, in its window's pixels.
@@ -38,6 +39,17 @@ private slots:
         SKIP_IF_MUNDORA_RUNS_BESIDE();
         const QString error = m_x.Start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // Every test here needs the program's main window: without it the test ends
+        // now, rather than in a wait of each test.
+        QVERIFY(m_home.isValid());
+        const std::optional<QProcessEnvironment> environment =
+            ProgramEnvironment(m_x, m_home.path());
+        QVERIFY(environment);
+        ProgramCopies probe(*environment);
+        QProcess* copy = probe.Start(MUNDORA_PROGRAM);
+        QVERIFY2(
+            AwaitWindow(copy, MainWindowTitle),
+            qPrintable("no main window from " MUNDORA_PROGRAM ": " + ProgramCopies::Ending(*copy)));
     }
 
     void init() {
@@ -48,7 +60,8 @@ private slots:
         QVERIFY(environment);
         // Where the file opener of WriteFileOpener notes what it was asked.
         environment->insert("OPENED_LOG", m_home.filePath("opened"));
-        m_copies = std::make_unique<ProgramCopies>(*environment);
+        m_environment = *environment;
+        m_copies = std::make_unique<ProgramCopies>(m_environment);
     }
 
     void cleanup() {
@@ -95,26 +108,40 @@ private slots:
 
     void newStartRunsNormallyOnceTheFirstHasEnded_data() {
         QTest::addColumn<bool>("killed");
-        QTest::newRow("closed with Escape") << false;
-        QTest::newRow("killed with SIGKILL") << true;
+        // Started as soon as the first's window has gone, while its process may still be
+        // ending: without a session bus Qt takes a while over that.
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("closed with Escape") << false << false;
+        QTest::newRow("killed with SIGKILL") << true << false;
+        QTest::newRow("closed with Escape, again at once, no session bus") << false << true;
     }
     void newStartRunsNormallyOnceTheFirstHasEnded() {
         QFETCH(bool, killed);
-        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
-        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(first, MainWindowTitle), Patience);
-        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
-        if (killed) {
-            first->kill();
-            QVERIFY(first->waitForFinished(Patience));
-        } else {
-            QVERIFY(m_x.Type(WindowOf(first, MainWindowTitle)->id, {"Escape"}));
-            QVERIFY(first->waitForFinished(Patience));
-            QVERIFY(ProgramCopies::EndedWell(*first));
+        QFETCH(bool, atOnce);
+        if (atOnce) {
+            m_environment.remove("DBUS_SESSION_BUS_ADDRESS");
+            m_copies = std::make_unique<ProgramCopies>(m_environment);
         }
-        QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        QVERIFY(AwaitWindow(first, MainWindowTitle));
+        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
+        if (killed)
+            first->kill();
+        else
+            QVERIFY(m_x.Type(WindowOf(first, MainWindowTitle)->id, {"Escape"}));
+        if (atOnce) {
+            QVERIFY(QTest::qWaitFor([&] { return !WindowOf(first, MainWindowTitle); }, Patience));
+        } else {
+            QVERIFY(first->waitForFinished(Patience));
+            QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+        }
 
+        // A copy that was refused would show the warning instead.
         QProcess* next = m_copies->Start(MUNDORA_PROGRAM);
-        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(next, MainWindowTitle), Patience);
+        QVERIFY(AwaitWindow(next, MainWindowTitle));
+        QVERIFY(first->state() == QProcess::NotRunning || first->waitForFinished(Patience));
+        if (!killed)
+            QVERIFY2(ProgramCopies::EndedWell(*first), qPrintable(ProgramCopies::Ending(*first)));
         QCOMPARE(m_x.VisibleWindows().size(), 1);
     }
 
@@ -144,6 +171,76 @@ private slots:
             if (copy->state() == QProcess::NotRunning)
                 QVERIFY2(ProgramCopies::EndedWell(*copy), qPrintable(ProgramCopies::Ending(*copy)));
         }
+    }
+
+    // One copy runs per machine, whatever the edition of either.
+    void oneCopyWhateverItsEdition_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("2004 runs, 2025 starts")
+            << QStringList{} << MainWindowTitle << QStringList{"--edition", "2025"};
+        QTest::newRow("2025 runs, 2004 starts")
+            << QStringList{"--edition=2025"} << MainWindowTitle2025 << QStringList{};
+    }
+    void oneCopyWhateverItsEdition() {
+        QFETCH(QStringList, first);
+        QFETCH(QString, firstTitle);
+        QFETCH(QStringList, second);
+        QProcess* running = m_copies->Start(MUNDORA_PROGRAM, {}, first);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(running, firstTitle), Patience);
+        QProcess* another = m_copies->Start(MUNDORA_PROGRAM, {}, second);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(another, WarningTitle), Patience);
+        QVERIFY(m_x.Type(WindowOf(another, WarningTitle)->id, {"Return"}));
+        QVERIFY(another->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*another));
+        QCOMPARE(running->state(), QProcess::Running);
+        QCOMPARE(m_x.VisibleWindows().size(), 1);
+    }
+
+    // The edition comes from the command line, else from the user's settings; a setting
+    // that names none leaves 2004, and the program says so on stderr and starts.
+    void editionChosenAtStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("setting"); // a line of the user's Settings key
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("no choice")
+            << QStringList{} << QByteArray() << MainWindowTitle << QByteArray();
+        QTest::newRow("--edition 2025") << QStringList{"--edition", "2025"} << QByteArray()
+                                        << MainWindowTitle2025 << QByteArray();
+        QTest::newRow("setting 2025")
+            << QStringList{} << QByteArray("Edition=2025") << MainWindowTitle2025 << QByteArray();
+        QTest::newRow("command line over the setting")
+            << QStringList{"--edition", "2004"} << QByteArray("Edition=2025") << MainWindowTitle
+            << QByteArray();
+        QTest::newRow("strange setting")
+            << QStringList{} << QByteArray("Edition=1999") << MainWindowTitle
+            << QByteArray("mundora: the setting Edition=1999 names no edition (2004 or 2025); "
+                          "showing the facts of 2004\n");
+    }
+    void editionChosenAtStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, err);
+        if (!setting.isEmpty()) {
+            QVERIFY(QDir().mkpath(m_home.filePath("config/Pellvane")));
+            QFile settings(m_home.filePath("config/Pellvane/Mundora.conf"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Software\\Pellvane\\Mundora\\Settings]\n" + setting + "\n");
+        }
+        QProcess* copy =
+            m_copies->Start(MUNDORA_PROGRAM, {}, arguments, QProcess::SeparateChannels);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, title), Patience);
+        QVERIFY(m_x.Type(WindowOf(copy, title)->id, {"Escape"}));
+        QVERIFY(copy->waitForFinished(Patience));
+        QVERIFY(ProgramCopies::EndedWell(*copy));
+        const QByteArray written = copy->readAllStandardError();
+        if (err.isEmpty())
+            QVERIFY2(!written.contains("mundora:"), written.constData());
+        else
+            QVERIFY2(written.contains(err), written.constData());
     }
 
     // Started from the build tree or installed, the program finds its version history
@@ -190,6 +287,19 @@ private:
         return m_x.WindowOf(copy->processId(), title);
     }
 
+    // The window of copy with that title once it shows; none when it has not shown
+    // within Patience or the copy ended first.
+    std::optional<XServer::Window> AwaitWindow(const QProcess* copy, const QString& title) const {
+        std::optional<XServer::Window> window;
+        (void)QTest::qWaitFor(
+            [&] {
+                window = WindowOf(copy, title);
+                return window || copy->state() == QProcess::NotRunning;
+            },
+            Patience);
+        return window;
+    }
+
     // A file opener in place of the desktop's: the first xdg-open on the copies' path.
     void WriteFileOpener() {
         QVERIFY(QDir().mkpath(m_home.filePath("bin")));
@@ -203,6 +313,7 @@ private:
 
     XServer m_x;
     QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
     std::unique_ptr<ProgramCopies> m_copies;
 };
 

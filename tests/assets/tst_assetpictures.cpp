@@ -1,4 +1,4 @@
-#include "data/CountryTable.h"
+#include "data/CountryEdition.h"
 #include "res/Resources.h"
 #include "ui/DialogUnits.h"
 #include "ui/PictureFile.h"
@@ -12,10 +12,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
-// The flag and map GIF files that the rows name, and those of the 2025 edition, read
-// as the program reads them: by their stored paths, from a current directory that
-// holds frc/ and mrc/. Each has a twin twice as large for screens that scale by two.
+// The flag and map GIF files that the rows of both editions name, read as the program
+// reads them: by their stored paths, from a current directory that holds frc/ and mrc/.
+// Each has a twin twice as large for screens that scale by two.
 namespace {
 
 constexpr int kFlagControlId = 1027;
@@ -63,34 +64,35 @@ QSize ControlPixels(int id) {
     return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, id)).size();
 }
 
-// The stored paths of the 2025 edition's pictures that no row of the table names, as
-// the picture tool lists them until the program carries that edition's table.
-QStringList Pictures2025() {
-    QFile list(AssetsDir() + QStringLiteral("/pictures-2025.txt"));
-    if (!list.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+// The stored path of every picture that a row of either edition names, once each, with
+// the first row that names it.
+std::map<QString, QString> EveryPicture() {
+    std::map<QString, QString> pictures;
+    for (Edition edition : Editions) {
+        CountryEdition& table = CountryEditionOf(edition);
+        table.Fill();
+        for (int row = 0; row < table.RowCount(); ++row) {
+            const CountryRecord& record = table.Row(row);
+            const QString name = QStringLiteral("%1 %2 %3")
+                                     .arg(QString::fromUtf8(EditionYear(edition)))
+                                     .arg(row)
+                                     .arg(QString::fromStdString(record.Name));
+            pictures.emplace(QString::fromStdString(record.FlagFile), name + " flag");
+            pictures.emplace(QString::fromStdString(record.MapFile), name + " map");
+        }
+    }
+    return pictures;
 }
 
-// Each row's flag and map, and each 2025 picture, by stored path, with the size of the
-// control it shows in.
+// Each picture by stored path, with the size of the control it shows in.
 void AddEveryPicture() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QSize>("control");
     const QSize flagControl = ControlPixels(kFlagControlId);
     const QSize mapControl = ControlPixels(kMapControlId);
     QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
-    for (int row = 0; row < kCountryRowCount; ++row) {
-        const CountryRecord& record = CountryTable[row];
-        QTest::addRow("%d %s flag", row, record.Name.c_str())
-            << QString::fromStdString(record.FlagFile) << flagControl;
-        QTest::addRow("%d %s map", row, record.Name.c_str())
-            << QString::fromStdString(record.MapFile) << mapControl;
-    }
-    const QStringList pictures2025 = Pictures2025();
-    QVERIFY2(!pictures2025.isEmpty(), "assets/pictures-2025.txt is missing or empty");
-    for (const QString& stored : pictures2025) {
-        QTest::addRow("2025 %s", qPrintable(stored))
+    for (const auto& [stored, row] : EveryPicture()) {
+        QTest::newRow(qPrintable(row))
             << stored << (stored.startsWith(QLatin1String("frc\\")) ? flagControl : mapControl);
     }
 }
@@ -100,10 +102,7 @@ void AddEveryPicture() {
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        FillCountryTable();
-        QVERIFY(QDir::setCurrent(AssetsDir()));
-    }
+    void initTestCase() { QVERIFY(QDir::setCurrent(AssetsDir())); }
 
     void everyPictureDecodesWithinItsControl_data() { AddEveryPicture(); }
 
@@ -145,6 +144,10 @@ private slots:
         QCOMPARE(large.size(), own.size() * 2);
         // Qt takes the name's "@2x" as a picture of twice the pixels for the same space.
         QCOMPARE(large.devicePixelRatio(), 2.0);
+        // The loader takes it, within its limits, to show at the picture's own size.
+        const QPixmap shown = ui::LoadPictureFile(stored.toStdString(), 2);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(own.size()));
         const double difference = MeanDifference(
             large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), own);
         QVERIFY2(difference < kMostTwinDifference, qPrintable(QString::number(difference)));
@@ -153,13 +156,8 @@ private slots:
     // A picture that no row of either edition names any more is a leftover of an
     // older table.
     void everyPictureFileBelongsToARow() {
-        QStringList stored = Pictures2025();
-        for (int row = 0; row < kCountryRowCount; ++row) {
-            stored << QString::fromStdString(CountryTable[row].FlagFile)
-                   << QString::fromStdString(CountryTable[row].MapFile);
-        }
         QSet<QString> named;
-        for (const QString& path : stored) {
+        for (const auto& [path, row] : EveryPicture()) {
             const QString file = QFileInfo(AssetPath(path)).absoluteFilePath();
             named << file << TwinPath(file);
         }

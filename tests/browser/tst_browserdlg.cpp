@@ -47,6 +47,21 @@ private slots:
         QVERIFY(!dlg->windowIcon().isNull());
     }
 
+    // The caption names the edition unless it is the default one.
+    void captionNamesTheEdition_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("2004") << Edition::Facts2004 << QString::fromUtf8("Mundora \u00ae");
+        QTest::newRow("2025") << Edition::Facts2025 << QString::fromUtf8("Mundora \u00ae 2025");
+    }
+    void captionNamesTheEdition() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, caption);
+        const auto dlg = OpenBrowser(edition);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), caption);
+    }
+
     void everyCaptionFitsItsControl() {
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);

@@ -1,12 +1,18 @@
+#include "data/CountryEdition.h"
 #include "data/CountryTable.h"
 #include "details/CResult.h"
 #include "support/BrowserDriver.h"
+#include "ui/TimePicker.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace res::browser;
@@ -21,11 +27,18 @@ struct Opened {
     QString capitalBox;
     QString populationBox;
     bool ownedByBrowser = false;
+    std::map<int, QString> values; // of every value box
+    bool flag = false;
+    bool map = false;
+    bool clockShown = false;
+    QTime clock;
 };
 
 // Runs action, which should run the result window modally; notes what the window
-// shows and closes it with Escape. None when no result window came up.
-std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<void()>& action) {
+// shows once its pictures are in (and, with afterClockTick, its clock has ticked) and
+// closes it with Escape. None when no result window came up.
+std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<void()>& action,
+                               bool afterClockTick = false) {
     std::optional<Opened> opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -33,9 +46,24 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
-        opened = Opened{result->windowTitle(), result->Item<QLabel>(res::result::CapitalId)->text(),
-                        result->Item<QLabel>(res::result::PopulationId)->text(),
-                        result->parentWidget() == &browser};
+        const bool picturesIn =
+            QTest::qWaitFor([&] { return !result->IsTimerRunning(CResult::PictureTimer); });
+        if (afterClockTick)
+            QTest::qWait(600);
+        opened.emplace();
+        opened->caption = result->windowTitle();
+        opened->capitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
+        opened->populationBox = result->Item<QLabel>(res::result::PopulationId)->text();
+        opened->ownedByBrowser = result->parentWidget() == &browser;
+        for (const CResult::FactRow& row : CResult::FactRows)
+            opened->values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
+        opened->flag =
+            picturesIn && !result->Item<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
+        opened->map =
+            picturesIn && !result->Item<QLabel>(res::result::MapPictureId)->pixmap().isNull();
+        const auto* picker = result->Item<ui::TimePicker>(res::result::TimePickerId);
+        opened->clockShown = picker->isVisible();
+        opened->clock = picker->time();
         QTest::keyClick(result, Qt::Key_Escape);
     });
     poll.start(10);
@@ -65,7 +93,12 @@ void DoubleClick(const CBrowserDlg& dlg, const QPoint& at) {
 class TestOpenCountry : public QObject {
     Q_OBJECT
 private slots:
+    // The result window finds its pictures relative to the current directory.
+    void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR))); }
+
+    // In 2025 an entry of a text that two rows share names its row, and opens it.
     void opensTheSelectedEntrysRow_data() {
+        QTest::addColumn<Edition>("edition");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("occurrence");
@@ -73,39 +106,64 @@ private slots:
         QTest::addColumn<int>("row");
         const struct {
             const char* name;
+            Edition edition;
             int mode;
             const char* entry;
             int occurrence;
             Gesture gesture;
             int row;
         } cases[] = {
-            {"country USA", CountryRadioId, "USA", 0, Gesture::Enter, 253},
-            {"country GB", CountryRadioId, "GB", 0, Gesture::DoubleClick, 252},
-            {"country Vatican alias", CountryRadioId, "Vatican City(Holy See)", 0, Gesture::Enter,
-             108},
-            {"country Ashmore", CountryRadioId, "Ashmore and Cartier Islands", 0,
-             Gesture::DoubleClick, 14},
-            {"country World", CountryRadioId, "World", 0, Gesture::Enter, 0},
-            {"country Taiwan", CountryRadioId, "Taiwan", 0, Gesture::DoubleClick, 267},
-            {"capital first Kingston", CapitalRadioId, "Kingston", 0, Gesture::Enter, 182},
-            {"capital second Kingston", CapitalRadioId, "Kingston", 1, Gesture::DoubleClick, 182},
-            {"capital Porto-Novo", CapitalRadioId, "Porto-Novo", 0, Gesture::Enter, 28},
-            {"capital Pyongyang", CapitalRadioId, "Pyongyang ", 0, Gesture::DoubleClick, 134},
-            {"capital Amman", CapitalRadioId, "Amman", 0, Gesture::Enter, 128},
-            {"internet .su", InternetCodeRadioId, ".su", 0, Gesture::Enter, 203},
-            {"internet .jm", InternetCodeRadioId, ".jm ", 0, Gesture::DoubleClick, 122},
-            {"internet .ee", InternetCodeRadioId, ".ee", 0, Gesture::Enter, 77},
+            {"country USA", Edition::Facts2004, CountryRadioId, "USA", 0, Gesture::Enter, 253},
+            {"country GB", Edition::Facts2004, CountryRadioId, "GB", 0, Gesture::DoubleClick, 252},
+            {"country Vatican alias", Edition::Facts2004, CountryRadioId, "Vatican City(Holy See)",
+             0, Gesture::Enter, 108},
+            {"country Ashmore", Edition::Facts2004, CountryRadioId, "Ashmore and Cartier Islands",
+             0, Gesture::DoubleClick, 14},
+            {"country World", Edition::Facts2004, CountryRadioId, "World", 0, Gesture::Enter, 0},
+            {"country Taiwan", Edition::Facts2004, CountryRadioId, "Taiwan", 0,
+             Gesture::DoubleClick, 267},
+            {"capital first Kingston", Edition::Facts2004, CapitalRadioId, "Kingston", 0,
+             Gesture::Enter, 182},
+            {"capital second Kingston", Edition::Facts2004, CapitalRadioId, "Kingston", 1,
+             Gesture::DoubleClick, 182},
+            {"capital Porto-Novo", Edition::Facts2004, CapitalRadioId, "Porto-Novo", 0,
+             Gesture::Enter, 28},
+            {"capital Pyongyang", Edition::Facts2004, CapitalRadioId, "Pyongyang ", 0,
+             Gesture::DoubleClick, 134},
+            {"capital Amman", Edition::Facts2004, CapitalRadioId, "Amman", 0, Gesture::Enter, 128},
+            {"internet .su", Edition::Facts2004, InternetCodeRadioId, ".su", 0, Gesture::Enter,
+             203},
+            {"internet .jm", Edition::Facts2004, InternetCodeRadioId, ".jm ", 0,
+             Gesture::DoubleClick, 122},
+            {"internet .ee", Edition::Facts2004, InternetCodeRadioId, ".ee", 0, Gesture::Enter, 77},
+            {"2025 USA", Edition::Facts2025, CountryRadioId, "USA", 0, Gesture::Enter, 245},
+            {"2025 Vatican alias", Edition::Facts2025, CountryRadioId, "Vatican City(Holy See)", 0,
+             Gesture::DoubleClick, 105},
+            {"2025 Kingston of Jamaica", Edition::Facts2025, CapitalRadioId, "Kingston (Jamaica)",
+             0, Gesture::Enter, 119},
+            {"2025 Kingston of Norfolk Island", Edition::Facts2025, CapitalRadioId,
+             "Kingston (Norfolk Island)", 0, Gesture::DoubleClick, 171},
+            {"2025 third capital", Edition::Facts2025, CapitalRadioId, "Bloemfontein", 0,
+             Gesture::Enter, 214},
+            {"2025 .ps of the Gaza Strip", Edition::Facts2025, InternetCodeRadioId,
+             ".ps (Gaza Strip)", 0, Gesture::Enter, 89},
+            {"2025 .ps of the West Bank", Edition::Facts2025, InternetCodeRadioId,
+             ".ps (West Bank)", 0, Gesture::DoubleClick, 255},
+            {"2025 first code", Edition::Facts2025, InternetCodeRadioId, ".ad", 0, Gesture::Enter,
+             6},
         };
         for (const auto& c : cases)
-            QTest::newRow(c.name) << c.mode << c.entry << c.occurrence << c.gesture << c.row;
+            QTest::newRow(c.name) << c.edition << c.mode << c.entry << c.occurrence << c.gesture
+                                  << c.row;
     }
     void opensTheSelectedEntrysRow() {
+        QFETCH(Edition, edition);
         QFETCH(int, mode);
         QFETCH(QString, entry);
         QFETCH(int, occurrence);
         QFETCH(Gesture, gesture);
         QFETCH(int, row);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenBrowser(edition);
         QVERIFY(dlg);
         Click(*dlg, mode);
         const int index = EntryIndex(*dlg, entry, occurrence);
@@ -120,8 +178,9 @@ private slots:
             }
         });
         QVERIFY(opened);
-        const CountryRecord& expected = CountryTable[static_cast<std::size_t>(row)];
-        QVERIFY(SelectedCountry == expected);
+        const CountryEdition& table = CountryEditionOf(edition);
+        const CountryRecord& expected = table.Row(row);
+        QVERIFY(table.Selected() == expected);
         QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
         QCOMPARE(opened->capitalBox, QString::fromStdString(expected.Capital));
         QCOMPARE(opened->populationBox, QString::fromStdString(expected.Population));
@@ -168,6 +227,63 @@ private slots:
         QCOMPARE(again->caption, QString("Japan"));
     }
 
+    // Every row of the 2025 edition, opened from its name: its facts, flag and map.
+    void everyRowOf2025ShowsItsWindow_data() {
+        QTest::addColumn<int>("row");
+        CountryEdition& table = CountryEditionOf(Edition::Facts2025);
+        table.Fill();
+        for (int row = 0; row < table.RowCount(); ++row)
+            QTest::addRow("%d %s", row, table.Row(row).Name.c_str()) << row;
+    }
+    void everyRowOf2025ShowsItsWindow() {
+        QFETCH(int, row);
+        if (!m_browser2025)
+            m_browser2025 = OpenBrowser(Edition::Facts2025);
+        QVERIFY(m_browser2025);
+        const CountryRecord& record = CountryEditionOf(Edition::Facts2025).Row(row);
+        const int index = EntryIndex(*m_browser2025, QString::fromStdString(record.Name), 0);
+        QVERIFY(index >= 0);
+        List(*m_browser2025)->SetCurSel(index);
+        const auto opened =
+            OpenedBy(*m_browser2025, [&] { m_browser2025->SendCommand(res::OkId); });
+        QVERIFY(opened);
+        QCOMPARE(opened->caption, QString::fromStdString(record.Name));
+        for (const CResult::FactRow& fact : CResult::FactRows)
+            QCOMPARE(opened->values.at(fact.ValueBoxId),
+                     QString::fromStdString(record.*fact.Field));
+        QVERIFY(opened->flag);
+        QVERIFY(opened->map);
+    }
+
+    // An opened row of 2025 shows its capital's time by its zone, or no clock.
+    void openedRowOf2025KeepsItsCapitalsTime_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("zone"); // empty: no clock
+        QTest::newRow("France") << "France" << QByteArray("Europe/Paris");
+        QTest::newRow("New Zealand") << "New Zealand" << QByteArray("Pacific/Auckland");
+        QTest::newRow("Nepal") << "Nepal" << QByteArray("Asia/Kathmandu");
+        QTest::newRow("World, no clock") << "World" << QByteArray();
+    }
+    void openedRowOf2025KeepsItsCapitalsTime() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, zone);
+        const auto dlg = OpenBrowser(Edition::Facts2025);
+        QVERIFY(dlg);
+        List(*dlg)->SetCurSel(EntryIndex(*dlg, name, 0));
+        const auto opened = OpenedBy(
+            *dlg, [&] { dlg->SendCommand(res::OkId); }, true);
+        QVERIFY(opened);
+        QCOMPARE(opened->clockShown, !zone.isEmpty());
+        if (zone.isEmpty())
+            return;
+        const QTime there = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
+        const int apart = qAbs(opened->clock.secsTo(there));
+        QVERIFY2(apart <= 3 || apart >= 86400 - 3,
+                 qPrintable(opened->clock.toString() + " " + there.toString()));
+    }
+
+    void cleanupTestCase() { m_browser2025.reset(); }
+
     // An entry longer than the typing limit shows whole; its first 40 characters are
     // selected after a double-click.
     void doubleClickOnALongEntry() {
@@ -184,6 +300,10 @@ private slots:
         QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
         QCOMPARE(dlg->focusWidget(), Edit(*dlg)); // its focus once it is active again
     }
+
+private:
+    // One main window for the openings of every row.
+    std::unique_ptr<CBrowserDlg> m_browser2025;
 };
 
 QTEST_MAIN(TestOpenCountry)

@@ -1,4 +1,4 @@
-#include "data/Regions.h"
+#include "data/CountryEdition.h"
 #include "support/BrowserDriver.h"
 
 #include <QCheckBox>
@@ -29,8 +29,9 @@ QStringList Sorted(QStringList list) {
 }
 
 // Opens the panel and turns Sort mode on, in the search mode of radio.
-std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId) {
-    auto dlg = OpenBrowser();
+std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
+                                          Edition edition = DefaultEdition) {
+    auto dlg = OpenBrowser(edition);
     if (!dlg)
         return nullptr;
     Click(*dlg, SortButtonId);
@@ -52,14 +53,21 @@ bool AllRegionsChecked(const CBrowserDlg& dlg) {
 class TestRegionPanel : public QObject {
     Q_OBJECT
 private slots:
+    void regionsMatchTheirBoxes_data() {
+        QTest::addColumn<Edition>("edition");
+        for (Edition edition : Editions)
+            QTest::newRow(EditionYear(edition).data()) << edition;
+    }
     void regionsMatchTheirBoxes() {
-        const auto dlg = OpenBrowser();
+        QFETCH(Edition, edition);
+        const auto dlg = OpenBrowser(edition);
         QVERIFY(dlg);
-        QCOMPARE(RegionCheckBoxes.size(), Regions.size());
-        for (std::size_t i = 0; i < Regions.size(); ++i) {
+        const std::span<const Region> regions = CountryEditionOf(edition).Regions();
+        QCOMPARE(RegionCheckBoxes.size(), regions.size());
+        for (std::size_t i = 0; i < regions.size(); ++i) {
             const int box = RegionCheckBoxes[i];
             QVERIFY(dlg->Item<QCheckBox>(box));
-            QCOMPARE(ui::FindControl(dlg->Template(), box)->text, Regions[i].Caption);
+            QCOMPARE(ui::FindControl(dlg->Template(), box)->text, regions[i].Caption);
             QCOMPARE(RegionOfCheckBox(box), std::optional<std::size_t>(i));
         }
         // The hidden boxes stand for no region.
@@ -209,6 +217,47 @@ private slots:
         QCOMPARE(Sorted(Entries(*dlg)), Sorted(expected));
     }
 
+    // In 2025 each region takes its members' entries out of the list and, checked again,
+    // gives back exactly those, the aliases too; with every region out the list is empty.
+    void regionOf2025GivesBackWhatItTook_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<SearchMode>("mode");
+        QTest::newRow("country") << CountryRadioId << SearchMode::Country;
+        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital;
+        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode;
+    }
+    void regionOf2025GivesBackWhatItTook() {
+        QFETCH(int, radio);
+        QFETCH(SearchMode, mode);
+        const CountryEdition& table = CountryEditionOf(Edition::Facts2025);
+        const auto dlg = OpenSortMode(radio, Edition::Facts2025);
+        QVERIFY(dlg);
+        const QStringList full = Sorted(Entries(*dlg));
+        QCOMPARE(full, Sorted(ToStringList(table.FullListTexts(mode))));
+        const std::span<const Region> regions = table.Regions();
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            // A member of a second region, still checked, stays listed.
+            QStringList without = full;
+            for (int row : regions[i].Members) {
+                if (std::ranges::count_if(regions, [row](auto& r) { return r.Contains(row); }) > 1)
+                    continue;
+                for (std::string_view text : table.RegionTextsOfRow(row, mode))
+                    without.removeOne(QString::fromStdString(std::string(text)));
+            }
+            const char* caption = regions[i].Caption.data();
+            Click(*dlg, RegionCheckBoxes[i]);
+            QVERIFY2(Sorted(Entries(*dlg)) == without, caption);
+            Click(*dlg, RegionCheckBoxes[i]);
+            QVERIFY2(Sorted(Entries(*dlg)) == full, caption);
+        }
+        for (int box : RegionCheckBoxes)
+            Click(*dlg, box);
+        QCOMPARE(Entries(*dlg), QStringList());
+        for (int box : RegionCheckBoxes)
+            Click(*dlg, box);
+        QCOMPARE(Sorted(Entries(*dlg)), full);
+    }
+
     void northAmericaOffAndOn() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
@@ -286,20 +335,30 @@ private slots:
     }
 
     // The closing exchange selects the first entry that begins with the text selected
-    // before; the edit box keeps its text.
+    // before; the edit box keeps its text. When that entry went, nothing else is selected,
+    // so Enter cannot open a country that the box does not name.
     void selectionAfterARegionStep_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("thenEmptied");
         QTest::addColumn<int>("box");
         QTest::addColumn<bool>("checkAgain");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("kept") << "Zimbabwe" << AsiaCheckId << false << "Zimbabwe";
-        QTest::newRow("kept while entries join") << "Zimbabwe" << AsiaCheckId << true << "Zimbabwe";
-        QTest::newRow("deleted") << "Kenya" << AfricaCheckId << false << "(none)";
+        QTest::newRow("kept") << "Zimbabwe" << false << AsiaCheckId << false << "Zimbabwe";
+        QTest::newRow("kept while entries join")
+            << "Zimbabwe" << false << AsiaCheckId << true << "Zimbabwe";
+        QTest::newRow("deleted") << "Kenya" << false << AfricaCheckId << false << "(none)";
         QTest::newRow("deleted, a longer text follows")
-            << "India" << AsiaCheckId << false << "Indian Ocean";
+            << "India" << false << AsiaCheckId << false << "Indian Ocean";
+        QTest::newRow("deleted, its neighbours too")
+            << "Guinea" << false << AfricaCheckId << false << "(none)";
+        QTest::newRow("deleted, the region's first entry")
+            << "Dominica" << false << CentralAmericaCheckId << false << "(none)";
+        QTest::newRow("deleted, the box emptied before")
+            << "Ger" << true << EuropeCheckId << false << "(none)";
     }
     void selectionAfterARegionStep() {
         QFETCH(QString, typed);
+        QFETCH(bool, thenEmptied);
         QFETCH(int, box);
         QFETCH(bool, checkAgain);
         QFETCH(QString, selected);
@@ -308,10 +367,12 @@ private slots:
         if (checkAgain)
             Click(*dlg, box);
         TypeText(*dlg, typed);
-        QCOMPARE(Selected(*dlg), typed);
+        QVERIFY(Selected(*dlg).startsWith(typed));
+        if (thenEmptied)
+            TypeText(*dlg, {});
         Click(*dlg, box);
         QCOMPARE(Selected(*dlg), selected);
-        QCOMPARE(Edit(*dlg)->text(), typed);
+        QCOMPARE(Edit(*dlg)->text(), thenEmptied ? QString() : typed);
     }
 
     // "Iceland" and "Russia" belong to two regions each: listed once while either

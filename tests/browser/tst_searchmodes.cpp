@@ -9,7 +9,10 @@ using namespace res::browser;
 class TestSearchModes : public QObject {
     Q_OBJECT
 private slots:
+    // In 2025 no list drops its first entry, and an entry of a text that two rows share
+    // names its row.
     void fullLists_data() {
+        QTest::addColumn<Edition>("edition");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("count");
@@ -17,7 +20,8 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("country") << CountryRadioId << "Select Country:" << 273 << "Afghanistan"
+        QTest::newRow("country") << Edition::Facts2004 << CountryRadioId << "Select Country:" << 273
+                                 << "Afghanistan"
                                  << "Zimbabwe"
                                  << QStringList{"World",
                                                 "Taiwan",
@@ -28,18 +32,54 @@ private slots:
                                                 "Vatican City(Holy See)",
                                                 "Ashmore and Cartier Islands"}
                                  << QStringList{"Ashmoreand Cartier Islands", "NA"};
-        QTest::newRow("capital") << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
-                                 << "Zagreb"
-                                 << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ",
-                                                "Kingston"}
-                                 << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman",
-                                                "Pyongyang"};
-        QTest::newRow("internet") << InternetCodeRadioId << "Select Internet Country Code:" << 235
-                                  << ".ae"
+        QTest::newRow("capital")
+            << Edition::Facts2004 << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
+            << "Zagreb" << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ", "Kingston"}
+            << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman", "Pyongyang"};
+        QTest::newRow("internet") << Edition::Facts2004 << InternetCodeRadioId
+                                  << "Select Internet Country Code:" << 235 << ".ae"
                                   << ".zw" << QStringList{".ru", ".su", ".jm ", ".nc ", ".sy "}
                                   << QStringList{".ad", ".io", ".eh", "NA"};
+        QTest::newRow("2025 country")
+            << Edition::Facts2025 << CountryRadioId << "Select Country:" << 264 << "Afghanistan"
+            << "Zimbabwe"
+            << QStringList{"World",
+                           "USA",
+                           "UK",
+                           "GB",
+                           "Great Britain",
+                           "Vatican City(Holy See)",
+                           "South Sudan",
+                           "Kosovo",
+                           "Curacao",
+                           "Serbia",
+                           "Montenegro",
+                           "Timor-Leste",
+                           "Ashmore and Cartier Islands"}
+            << QStringList{"Serbia and Montenegro", "Netherlands Antilles", "NA"};
+        QTest::newRow("2025 capital")
+            << Edition::Facts2025 << CapitalRadioId << "Select Capital:" << 240 << "Abidjan"
+            << "Zagreb"
+            << QStringList{"Abu Dhabi",
+                           "Kingston (Jamaica)",
+                           "Kingston (Norfolk Island)",
+                           "Pretoria",
+                           "Cape Town",
+                           "Bloemfontein",
+                           "La Paz",
+                           "Sucre",
+                           "Juba",
+                           "Pristina (Prishtine, Prishtina)"}
+            << QStringList{"Kingston", "NA"};
+        QTest::newRow("2025 internet")
+            << Edition::Facts2025 << InternetCodeRadioId << "Select Internet Country Code:" << 241
+            << ".ad"
+            << ".zw"
+            << QStringList{".ps (Gaza Strip)", ".ps (West Bank)", ".ss", ".xk", ".fr", ".ru"}
+            << QStringList{".ps", ".su", ".yu", "NA"};
     }
     void fullLists() {
+        QFETCH(Edition, edition);
         QFETCH(int, radio);
         QFETCH(QString, prompt);
         QFETCH(int, count);
@@ -47,7 +87,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, absent);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenBrowser(edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         const QStringList entries = Entries(*dlg);
@@ -80,31 +120,41 @@ private slots:
     }
 
     void typingSelectsTheNearestEntry_data() {
+        QTest::addColumn<Edition>("edition");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("A") << CountryRadioId << "A"
+        QTest::newRow("A") << Edition::Facts2004 << CountryRadioId << "A"
                            << "Albania";
-        QTest::newRow("Af") << CountryRadioId << "Af"
+        QTest::newRow("Af") << Edition::Facts2004 << CountryRadioId << "Af"
                             << "Afghanistan";
-        QTest::newRow("ger") << CountryRadioId << "ger"
+        QTest::newRow("ger") << Edition::Facts2004 << CountryRadioId << "ger"
                              << "Germany";
-        QTest::newRow("fra") << CountryRadioId << "fra"
+        QTest::newRow("fra") << Edition::Facts2004 << CountryRadioId << "fra"
                              << "France";
-        QTest::newRow("xyz") << CountryRadioId << "xyz"
+        QTest::newRow("xyz") << Edition::Facts2004 << CountryRadioId << "xyz"
                              << "(none)";
-        QTest::newRow("capital A") << CapitalRadioId << "A"
+        QTest::newRow("capital A") << Edition::Facts2004 << CapitalRadioId << "A"
                                    << "Accra";
-        QTest::newRow("capital Ab") << CapitalRadioId << "Ab"
+        QTest::newRow("capital Ab") << Edition::Facts2004 << CapitalRadioId << "Ab"
                                     << "Abuja";
-        QTest::newRow("code .a") << InternetCodeRadioId << ".a"
+        QTest::newRow("code .a") << Edition::Facts2004 << InternetCodeRadioId << ".a"
                                  << ".af";
+        QTest::newRow("2025 ger") << Edition::Facts2025 << CountryRadioId << "ger"
+                                  << "Germany";
+        QTest::newRow("2025 south s") << Edition::Facts2025 << CountryRadioId << "south s"
+                                      << "South Sudan";
+        QTest::newRow("2025 kingston (") << Edition::Facts2025 << CapitalRadioId << "kingston ("
+                                         << "Kingston (Jamaica)";
+        QTest::newRow("2025 .x") << Edition::Facts2025 << InternetCodeRadioId << ".x"
+                                 << ".xk";
     }
     void typingSelectsTheNearestEntry() {
+        QFETCH(Edition, edition);
         QFETCH(int, radio);
         QFETCH(QString, typed);
         QFETCH(QString, selected);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenBrowser(edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         TypeText(*dlg, typed);

@@ -1,3 +1,4 @@
+#include "support/ComputerZones.h"
 #include "support/ResultDriver.h"
 
 #include <QDateTime>
@@ -9,24 +10,6 @@ using namespace res::result;
 
 namespace {
 
-// What the clock of a StoppedClockResult reads; set before the window opens, so that
-// its first tick reads it too.
-std::time_t g_now = 0;
-
-// A result window whose clock reads the time that the test sets.
-class StoppedClockResult : public CResult {
-public:
-    using CResult::CResult;
-
-protected:
-    std::time_t CurrentTime() const override { return g_now; }
-};
-
-std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC)
-        .toSecsSinceEpoch();
-}
-
 QTime Shown(const CResult& dlg) {
     return Picker(dlg)->time();
 }
@@ -36,10 +19,37 @@ QTime Shown(const CResult& dlg) {
 class TestCapitalClock : public QObject {
     Q_OBJECT
 private slots:
-    // The computer's local calendar decides the summer months; here it is UTC's.
-    void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
+    // The computer's local calendar decides the summer months; it is UTC's unless a test
+    // names another zone.
+    void initTestCase() { UseComputerZone("UTC"); }
+    void cleanup() { UseComputerZone("UTC"); }
+
+    // The capital's time is the wall-clock time of another place: it shows as it is,
+    // whatever the computer's own zone, from the computer's local time that the picker
+    // shows first to every tick.
+    void showsTheTimeInEveryComputerZone_data() {
+        QTest::addColumn<QByteArray>("zone");
+        for (const QByteArray& zone : ComputerZones)
+            QTest::newRow(zone.constData()) << zone;
+    }
+    void showsTheTimeInEveryComputerZone() {
+        QFETCH(QByteArray, zone);
+        UseComputerZone(zone);
+        CountryRecord record = ShortRecord();
+        record.UtcHours = 0;
+        StoppedClockResult::Now = UtcTime(2024, 1, 15, 0, 0, 0);
+        const auto dlg = OpenResult<StoppedClockResult>(record);
+        QVERIFY(dlg);
+        const QDateTime shown(Picker(*dlg)->date(), Shown(*dlg));
+        QVERIFY2(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2,
+                 qPrintable(shown.toString(Qt::ISODate)));
+        for (const QTime time : {QTime(0, 0), QTime(0, 0, 30), QTime(5, 30), QTime(12, 34, 56),
+                                 QTime(18, 29, 59), QTime(23, 59, 59)}) {
+            StoppedClockResult::Now =
+                UtcTime(2024, 1, 15, time.hour(), time.minute(), time.second());
+            dlg->Tick();
+            QCOMPARE(Shown(*dlg), time);
+        }
     }
 
     void pickerFollowsTheCapitalsTime() {
@@ -85,11 +95,11 @@ private slots:
         CountryRecord record = ShortRecord();
         record.UtcHours = 1;
         record.DstFlag = 1;
-        g_now = UtcTime(2024, 4, 30, 23, 59, 59);
+        StoppedClockResult::Now = UtcTime(2024, 4, 30, 23, 59, 59);
         const auto april = OpenResult<StoppedClockResult>(record);
         QVERIFY(april);
         QTRY_COMPARE(Shown(*april), QTime(0, 59, 59));
-        g_now = UtcTime(2024, 5, 1, 0, 0, 1);
+        StoppedClockResult::Now = UtcTime(2024, 5, 1, 0, 0, 1);
         QTRY_COMPARE(Shown(*april), QTime(1, 0, 1));
 
         const auto may = OpenResult<StoppedClockResult>(record);

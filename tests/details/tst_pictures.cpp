@@ -1,22 +1,28 @@
 #include "support/ResultDriver.h"
 #include "ui/DialogUnits.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace res::result;
 
 namespace {
 
-// The part of image that a control of size shows, centred and cut at its edges, on
-// the window's background.
-QImage ShownPart(const QImage& image, const QSize& size) {
-    QImage expected(size, QImage::Format_RGB32);
+// The part of image that a control of size shows, centred and cut at its edges, on the
+// window's background; on a screen of ratio device pixels to the control's, image and
+// the part shown have ratio pixels for each of the control's.
+QImage ShownPart(const QImage& image, const QSize& size, int ratio) {
+    QImage expected(size * ratio, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
     expected.fill(CResult::BackgroundColour);
-    const QPoint offset((size.width() - image.width()) / 2, (size.height() - image.height()) / 2);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    const QPoint offset = QPoint((size.width() - image.width() / ratio) / 2,
+                                 (size.height() - image.height() / ratio) / 2) *
+                          ratio;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
             const QPoint source = QPoint(x, y) - offset;
             if (image.rect().contains(source))
                 expected.setPixel(x, y, image.pixel(source));
@@ -45,7 +51,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     // The images keep their own size: the small flag sits in the middle of its area, the
-    // large map is cut at its area's edges.
+    // large map is cut at its area's edges. A screen that scales shows their twins of
+    // twice the pixels in the same places, sharp.
     void picturesShowCentredAtTheirOwnSize() {
         CountryRecord record = ShortRecord();
         record.FlagFile = "frc\\test-lgflag.gif";
@@ -56,14 +63,39 @@ private slots:
         QLabel* map = Label(*dlg, MapPictureId);
         QCOMPARE(flag->geometry(), ui::DialogUnitsToPixels(6, 11, 309, 179));
         QCOMPARE(map->geometry(), ui::DialogUnitsToPixels(328, 7, 344, 404));
-        const QImage flagImage(FIXTURES_DIR "/frc/test-lgflag.gif");
-        const QImage mapImage(FIXTURES_DIR "/mrc/test-map.gif");
-        QVERIFY(flagImage.width() < flag->width() && flagImage.height() < flag->height());
-        QVERIFY(mapImage.width() > map->width() && mapImage.height() > map->height());
+        const int ratio = dlg->devicePixelRatioF() > 1 ? 2 : 1;
+        const QString twin = ratio > 1 ? "@2x" : "";
+        const QImage flagImage(FIXTURES_DIR "/frc/test-lgflag" + twin + ".gif");
+        const QImage mapImage(FIXTURES_DIR "/mrc/test-map" + twin + ".gif");
+        QCOMPARE(flag->pixmap().deviceIndependentSize(), QSizeF(flagImage.size()) / ratio);
+        QVERIFY(flagImage.width() < flag->width() * ratio &&
+                flagImage.height() < flag->height() * ratio);
+        QVERIFY(mapImage.width() > map->width() * ratio &&
+                mapImage.height() > map->height() * ratio);
         QCOMPARE(Shown(flag),
-                 ShownPart(flagImage.convertToFormat(QImage::Format_RGB32), flag->size()));
+                 ShownPart(flagImage.convertToFormat(QImage::Format_RGB32), flag->size(), ratio));
         QCOMPARE(Shown(map),
-                 ShownPart(mapImage.convertToFormat(QImage::Format_RGB32), map->size()));
+                 ShownPart(mapImage.convertToFormat(QImage::Format_RGB32), map->size(), ratio));
+    }
+
+    // A twin that does not load leaves the picture itself in its place.
+    void brokenTwinLeavesThePicture() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("frc"));
+        QVERIFY(
+            QFile::copy(FIXTURES_DIR "/frc/test-lgflag.gif", dir.filePath("frc/xx-lgflag.gif")));
+        QFile twin(dir.filePath("frc/xx-lgflag@2x.gif"));
+        QVERIFY(twin.open(QIODevice::WriteOnly) && twin.write("GIF89a, but broken") > 0);
+        twin.close();
+        CountryRecord record = ShortRecord();
+        record.FlagFile = "frc\\xx-lgflag.gif";
+        const auto dlg = OpenWithPicturesFrom(dir.path(), record);
+        QVERIFY(dlg);
+        const QPixmap shown = Label(*dlg, FlagPictureId)->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), 1.0);
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                 QImage(FIXTURES_DIR "/frc/test-lgflag.gif").convertToFormat(QImage::Format_RGB32));
     }
 
     // Without the picture folders both areas stay empty, silently; the rest works.
@@ -81,6 +113,52 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().count(), 1);
         QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
         QVERIFY(dlg->IsTimerRunning(CResult::ClockTimer));
+    }
+
+    // A screen reader says what a picture shows, and nothing of an empty area.
+    void picturesAreNamedAfterWhatTheyShow_data() {
+        QTest::addColumn<QString>("flagFile");
+        QTest::addColumn<QString>("mapFile");
+        QTest::addColumn<QString>("flagName");
+        QTest::addColumn<QString>("mapName");
+        QTest::newRow("flag and map") << "frc\\test-lgflag.gif"
+                                      << "mrc\\test-map.gif"
+                                      << "Flag of Testland"
+                                      << "Map of Testland";
+        QTest::newRow("the no-flag picture") << "frc\\none.gif"
+                                             << "mrc\\test-map.gif"
+                                             << "No flag"
+                                             << "Map of Testland";
+        QTest::newRow("missing files") << "frc\\none.gif"
+                                       << "mrc\\xx-map.gif" << QString() << QString();
+    }
+    void picturesAreNamedAfterWhatTheyShow() {
+        QFETCH(QString, flagFile);
+        QFETCH(QString, mapFile);
+        QFETCH(QString, flagName);
+        QFETCH(QString, mapName);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The no-flag picture exists only where a test puts it.
+        const bool withFiles = !flagName.isEmpty();
+        if (withFiles) {
+            QVERIFY(QDir(dir.path()).mkpath("frc") && QDir(dir.path()).mkpath("mrc"));
+            for (const char* file : {"frc/test-lgflag.gif", "mrc/test-map.gif"})
+                QVERIFY(QFile::copy(FIXTURES_DIR "/" + QString(file), dir.filePath(file)));
+            QVERIFY(QFile::copy(FIXTURES_DIR "/frc/test-lgflag.gif", dir.filePath("frc/none.gif")));
+        }
+        CountryRecord record = ShortRecord();
+        record.FlagFile = flagFile.toStdString();
+        record.MapFile = mapFile.toStdString();
+        const auto dlg = OpenWithPicturesFrom(dir.path(), record);
+        QVERIFY(dlg);
+        for (const auto& [id, name] :
+             {std::pair(FlagPictureId, flagName), {MapPictureId, mapName}}) {
+            QAccessibleInterface* picture =
+                QAccessible::queryAccessibleInterface(dlg->GetDlgItem(id));
+            QCOMPARE(picture->text(QAccessible::Name), name);
+            QCOMPARE(picture->role(), withFiles ? QAccessible::Graphic : QAccessible::StaticText);
+        }
     }
 };
 

@@ -2,10 +2,15 @@
 #include "details/UnitedStatesText.h"
 #include "support/CaptionFit.h"
 #include "support/ResultDriver.h"
+#include "support/TextSelection.h"
 #include "ui/BackgroundPalette.h"
 #include "ui/DialogUnits.h"
+#include "ui/SelectableText.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 using namespace res::result;
@@ -27,6 +32,32 @@ QLabel* RowLabel(const CResult& dlg, const QString& text) {
             return label;
     }
     return nullptr;
+}
+
+std::string_view FieldName(std::string CountryRecord::*member) {
+    for (const CountryField<std::string>& field : CountryTextFields) {
+        if (field.Member == member)
+            return field.Name;
+    }
+    return {};
+}
+
+QString AccessibleName(const CResult& dlg, int id) {
+    return QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->text(QAccessible::Name);
+}
+
+// The controls that a screen reader finds in the window, by number; none for those
+// without one.
+QList<int> AccessibleControls(CResult& dlg) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dlg);
+    QList<int> ids;
+    for (int i = 0; i < window->childCount(); ++i)
+        ids << window->child(i)->object()->objectName().toInt();
+    return ids;
+}
+
+void PressCopyKey(QWidget* focused) {
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
 }
 
 // A desktop theme of light text on dark grounds, as dark themes have.
@@ -333,6 +364,156 @@ private slots:
         const QTime shown = Picker(*dlg)->time();
         QTRY_VERIFY(Picker(*dlg)->time() != shown);
         QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString(140, u'g'));
+    }
+
+    // A screen reader reads every value whole, knows what each "..." button does and
+    // meets no control that the window never shows.
+    void readByScreenReaders() {
+        CountryRecord record = ShortRecord();
+        record.Location = std::string(70, 'l');
+        record.Religions = std::string(140, 'r');
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        QAccessibleInterface* capital =
+            QAccessible::queryAccessibleInterface(Label(*dlg, CapitalId));
+        QCOMPARE(capital->role(), QAccessible::EditableText);
+        QVERIFY(capital->state().readOnly);
+        QCOMPARE(capital->text(QAccessible::Name), QString("Capital:"));
+        QAccessibleTextInterface* text = capital->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QString("Value 1008"));
+        QCOMPARE(AccessibleName(*dlg, TimePickerId), QString("Current Time in the Capital:"));
+        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Show the whole Location"));
+        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Show the whole Religions"));
+        const QList<int> hidden = {ShowFlagId, ShowMapId,     FlagFileId,  MapFileId,
+                                   res::OkId,  res::CancelId, DetailBoxId, NameMoreId};
+        for (int id : hidden)
+            QVERIFY2(!AccessibleControls(*dlg).contains(id), qPrintable(QString::number(id)));
+
+        QTest::mouseClick(dlg->GetDlgItem(LocationMoreId), Qt::LeftButton);
+        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Hide the whole Location"));
+        QVERIFY(AccessibleControls(*dlg).contains(DetailBoxId));
+        QAccessibleInterface* detail =
+            QAccessible::queryAccessibleInterface(Label(*dlg, DetailBoxId));
+        QCOMPARE(detail->text(QAccessible::Name), QString("Location:"));
+        QCOMPARE(detail->text(QAccessible::Description), QString(70, u'l'));
+        QCOMPARE(detail->textInterface()->text(0, 70), QString(70, u'l'));
+
+        QTest::mouseClick(dlg->GetDlgItem(ReligionsMoreId), Qt::LeftButton);
+        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Show the whole Location"));
+        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Hide the whole Religions"));
+        QCOMPARE(detail->text(QAccessible::Name), QString("Religions:"));
+        QCOMPARE(detail->text(QAccessible::Description), QString(140, u'r'));
+        QTest::mouseClick(dlg->GetDlgItem(ReligionsMoreId), Qt::LeftButton);
+        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Show the whole Religions"));
+        QVERIFY(!AccessibleControls(*dlg).contains(DetailBoxId));
+    }
+
+    // Ctrl+C with nothing selected copies every fact; a selection or a value's context
+    // menu copies that alone.
+    void copyingFacts() {
+        CountryRecord record = FieldNamesRecord();
+        record.Location = "Location " + std::string(70, 'l');
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        QApplication::clipboard()->clear();
+        PressCopyKey(QApplication::focusWidget()); // the first "..." button
+        QCOMPARE(QApplication::clipboard()->text(),
+                 "Country Name: Name\nCapital: Capital\nPopulation: Population\nArea: Area\n"
+                 "Location: Location " +
+                     QString(70, u'l') +
+                     "\nGeographic Coordinates: Coordinates\nNationality: Nationality\n"
+                     "Ethnic Groups: EthnicGroups\nReligions: Religions\nLanguages: Languages\n"
+                     "Independence: Independence\nCurrency: Currency\nCountry Code: CallingCode\n"
+                     "Internet Country Code: InternetCode\nInternet Users: InternetUsers\n");
+
+        // The whole of a value that its box cuts off.
+        QLabel* location = Label(*dlg, LocationId);
+        QCOMPARE(ChooseFromContextMenu(location, location->rect().center(), "Copy"),
+                 QStringList{"Copy"});
+        QCOMPARE(QApplication::clipboard()->text(), "Location " + QString(70, u'l'));
+
+        // The first word of the capital, selected with the mouse.
+        auto* capital = qobject_cast<ui::SelectableText*>(Label(*dlg, CapitalId));
+        QVERIFY(capital);
+        const QRect word = capital->CharacterRect(0).united(capital->CharacterRect(6));
+        DragSelect(capital, word.topLeft(), QPoint(word.right() + 1, word.center().y()));
+        QCOMPARE(QApplication::focusWidget(), capital);
+        PressCopyKey(capital);
+        QCOMPARE(QApplication::clipboard()->text(), QString("Capital"));
+
+        // The detail box copies what it shows: the states of the United States.
+        record.Name = "United States";
+        const auto states = OpenResult(record);
+        QVERIFY(states);
+        states->SendCommand(NameMoreId);
+        QLabel* detail = Label(*states, DetailBoxId);
+        ChooseFromContextMenu(detail, detail->rect().center(), "Copy");
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromLatin1(UnitedStatesText));
+    }
+
+    // The longest text of each step of the detail box's height, and the states of the
+    // United States, can be scrolled to their last character.
+    void longestTextsCanBeReadToTheirEnd_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("fact");
+        std::array<std::pair<std::size_t, int>, 6> longest{}; // length, row * 100 + fact
+        for (int row = 0; row < kCountryRowCount; ++row) {
+            for (int fact = 0; fact < static_cast<int>(CResult::FactRows.size()); ++fact) {
+                const std::size_t length =
+                    (CountryTable[static_cast<std::size_t>(row)].*CResult::FactRows[fact].Field)
+                        .size();
+                auto& step = longest[std::min<std::size_t>(length / 65, 5)];
+                if (length > step.first)
+                    step = {length, row * 100 + fact};
+            }
+        }
+        for (std::size_t step = 1; step < longest.size(); ++step) {
+            const auto [row, fact] = std::div(longest[step].second, 100);
+            const std::string_view field =
+                FieldName(CResult::FactRows[static_cast<std::size_t>(fact)].Field);
+            QTest::addRow("%s: %.*s", CountryTable[static_cast<std::size_t>(row)].Name.c_str(),
+                          static_cast<int>(field.size()), field.data())
+                << row << fact;
+        }
+        for (int row = 0; row < kCountryRowCount; ++row) {
+            if (CountryTable[static_cast<std::size_t>(row)].Name == "United States")
+                QTest::newRow("the states of the United States") << row << 0;
+        }
+    }
+    void longestTextsCanBeReadToTheirEnd() {
+        QFETCH(int, row);
+        QFETCH(int, fact);
+        const auto dlg = OpenResult(CountryTable[static_cast<std::size_t>(row)]);
+        QVERIFY(dlg);
+        const CResult::FactRow& shown = CResult::FactRows[static_cast<std::size_t>(fact)];
+        dlg->SendCommand(shown.MoreButtonId);
+        auto* box = qobject_cast<ui::SelectableText*>(Label(*dlg, DetailBoxId));
+        QVERIFY(box);
+        QCOMPARE(box->geometry().top(), dlg->GetDlgItem(shown.ValueBoxId)->geometry().top());
+        // As a user drags the scroll bar down and the mouse across what then shows.
+        QRect viewport = box->contentsRect();
+        if (QScrollBar* bar = box->findChild<QScrollBar*>(); bar && bar->isVisible()) {
+            bar->setValue(bar->maximum());
+            viewport.setRight(bar->geometry().left() - 1);
+        }
+        DragSelect(box, viewport.topLeft(), viewport.bottomRight());
+        QCOMPARE(box->SelectionEnd(), box->text().size());
+        // Whole, not cut off at the bottom.
+        QVERIFY(viewport.contains(box->CharacterRect(static_cast<int>(box->text().size()) - 1)));
+    }
+
+    // The control that has the focus when the window opens shows it, as after a Tab.
+    void theFirstFocusShowsFromTheStart() {
+        CountryRecord record = ShortRecord();
+        record.Location = std::string(70, 'l');
+        record.Coordinates = std::string(70, 'c');
+        const auto dlg = OpenResult(record);
+        QVERIFY(dlg);
+        QWidget* first = dlg->GetDlgItem(LocationMoreId);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QImage focused = first->grab().toImage();
+        dlg->GetDlgItem(CoordinatesMoreId)->setFocus();
+        QVERIFY(first->grab().toImage() != focused);
     }
 
     // Escape closes; Enter closes unless a push button has the focus.

@@ -102,6 +102,8 @@ private slots:
                                                            << "libqt6gui6";
         QTest::newRow("the dialogs' font") << "Depends"
                                            << "fonts-dejavu-extra";
+        QTest::newRow("the capitals' time zones") << "Depends"
+                                                  << "tzdata";
         QTest::newRow("the version history's opener") << "Recommends"
                                                       << "xdg-utils";
     }

@@ -23,6 +23,8 @@
 namespace {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+// The desktop's action of the entry for the 2025 edition.
+const QString Facts2025Action = QStringLiteral("Desktop Action facts-2025");
 
 // Installs the build into prefix, staged below destDir when one is given.
 ToolRun Install(const QString& prefix, const QString& destDir = {}) {
@@ -33,14 +35,15 @@ ToolRun Install(const QString& prefix, const QString& destDir = {}) {
                        environment);
 }
 
-// The keys of a desktop entry's main group.
-QHash<QString, QString> DesktopEntryKeys(const QString& path) {
+// The keys of a group of a desktop entry, by default its main group.
+QHash<QString, QString> DesktopEntryKeys(const QString& path,
+                                         const QString& group = QStringLiteral("Desktop Entry")) {
     QHash<QString, QString> keys;
-    bool inMainGroup = false;
+    bool inGroup = false;
     for (const QByteArray& line : ReadFile(path).split('\n')) {
         if (line.startsWith('['))
-            inMainGroup = line == "[Desktop Entry]";
-        else if (const qsizetype equals = line.indexOf('='); inMainGroup && equals > 0)
+            inGroup = QString::fromUtf8(line) == "[" + group + "]";
+        else if (const qsizetype equals = line.indexOf('='); inGroup && equals > 0)
             keys.insert(QString::fromUtf8(line.left(equals)),
                         QString::fromUtf8(line.mid(equals + 1)));
     }
@@ -115,6 +118,12 @@ private slots:
         const QHash<QString, QString> entry = DesktopEntryKeys(tree.DesktopEntry());
         QCOMPARE(entry.value("Exec"), QFileInfo(tree.Launcher()).fileName());
         QCOMPARE(entry.value("Icon"), QStringLiteral(MUNDORA_APP_ID));
+        // The menu also offers the 2025 edition, through the same launcher.
+        QCOMPARE(entry.value("Actions"), QStringLiteral("facts-2025;"));
+        const QHash<QString, QString> action =
+            DesktopEntryKeys(tree.DesktopEntry(), Facts2025Action);
+        QCOMPARE(action.value("Name"), QStringLiteral("Facts of 2025"));
+        QCOMPARE(action.value("Exec"), QFileInfo(tree.Launcher()).fileName() + " --edition 2025");
 
         QCOMPARE(InstalledTree::ElementTexts(tree.Metainfo(), "id"), QStringList{MUNDORA_APP_ID});
         QCOMPARE(InstalledTree::ElementTexts(tree.Metainfo(), "launchable"),
@@ -147,15 +156,22 @@ private slots:
     }
 
     // Started from another folder, as the menu and a terminal do, the program shows the
-    // flag of the country opened: the launcher gave it its pictures' folder.
+    // flag of the country opened: the launcher gave it its pictures' folder, and the
+    // arguments of the menu's action.
     void launcherStartsTheProgramBesideItsPictures_data() {
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("plain prefix") << Prefix();
+        QTest::addColumn<QString>("action"); // a desktop action whose Exec starts it, or none
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain prefix") << Prefix() << QString() << MainWindowTitle;
         QTest::newRow("prefix with blanks, quotes and a dollar")
-            << m_dir.filePath("it's a \"prefix\" $HOME");
+            << m_dir.filePath("it's a \"prefix\" $HOME") << QString() << MainWindowTitle;
+        QTest::newRow("the menu's action Facts of 2025")
+            << Prefix() << Facts2025Action << MainWindowTitle + " 2025";
     }
     void launcherStartsTheProgramBesideItsPictures() {
         QFETCH(QString, prefix);
+        QFETCH(QString, action);
+        QFETCH(QString, title);
         SKIP_IF_MUNDORA_RUNS_BESIDE();
         if (!QFile::exists(prefix)) {
             const ToolRun install = Install(prefix);
@@ -167,9 +183,14 @@ private slots:
         ProgramCopies copies(*environment);
         const InstalledTree tree(prefix, prefix);
 
-        QProcess* copy = copies.Start(tree.Launcher(), "/");
-        QTRY_VERIFY_WITH_TIMEOUT(m_x.WindowOf(copy->processId(), MainWindowTitle), Patience);
-        QVERIFY(m_x.Type(m_x.WindowOf(copy->processId(), MainWindowTitle)->id,
+        QStringList arguments;
+        if (!action.isEmpty()) {
+            arguments = DesktopEntryKeys(tree.DesktopEntry(), action).value("Exec").split(' ');
+            QCOMPARE(arguments.takeFirst(), QFileInfo(tree.Launcher()).fileName());
+        }
+        QProcess* copy = copies.Start(tree.Launcher(), "/", arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.WindowOf(copy->processId(), title), Patience);
+        QVERIFY(m_x.Type(m_x.WindowOf(copy->processId(), title)->id,
                          {"f", "r", "a", "n", "c", "e", "Return"}));
         QTRY_VERIFY_WITH_TIMEOUT(m_x.WindowOf(copy->processId(), "France"), Patience);
 

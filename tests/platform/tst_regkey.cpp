@@ -1,10 +1,17 @@
 #include "platform/RegKey.h"
 #include "support/SettingsSandbox.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
+
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -23,7 +30,72 @@ ino_t Inode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
+// Every file and link below home, by path: a file's content, a link's target.
+QMap<QString, QByteArray> Files(const QDir& home) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(home.path(),
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString path = home.relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            files[path] = "link to " + QFile::encodeName(entry.symLinkTarget());
+        else if (entry.isFile())
+            files[path] = ReadFile(entry.filePath());
+    }
+    return files;
+}
+
+// Lets the folders below root be emptied again.
+void MakeWritable(const QString& root) {
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+}
+
+// The result of call made by an ordinary user, to whom root and everything below it
+// belong: this process, or when the tests run as root, a child that has become
+// "nobody". -1 when the child could not become it.
+long AsOrdinaryUser(const QString& root, const std::function<long()>& call) {
+    if (::geteuid() != 0)
+        return call();
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    ::lchown(QFile::encodeName(root).constData(), uid, gid);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::lchown(QFile::encodeName(it.next()).constData(), uid, gid);
+
+    int result[2];
+    if (::pipe(result) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long code = -1;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
+            code = call();
+        const bool sent = ::write(result[1], &code, sizeof(code)) == sizeof(code);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(result[1]);
+    long code = -1;
+    if (child < 0 || ::read(result[0], &code, sizeof(code)) != sizeof(code))
+        code = -1;
+    ::close(result[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return code;
+}
+
 } // namespace
+
+// Makes files and links below the config home; false when it could not.
+using MakeFiles = std::function<bool(const QDir& home)>;
+Q_DECLARE_METATYPE(MakeFiles)
 
 class TestRegKey : public QObject {
     Q_OBJECT
@@ -71,6 +143,20 @@ private slots:
         QTest::newRow("comments, CRLF, no final newline")
             << QByteArray("# mine\r\n\r\n; old\r\n[Software\\Pellvane\\Mundora\\Settings]\r\n"
                           "InstalledDir=/x\r\nOther=1")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
+        // As editors save them.
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
+        QTest::newRow("comment after a section header")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings] # mine\nInstalledDir=/x\n")
+            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << "/x";
+        QTest::newRow("old Mac line ends")
+            << QByteArray(
+                   "# mine\r[Software\\Pellvane\\Mundora\\Settings]\rInstalledDir=/x\rOther=1\r")
             << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
             << "/x";
         QTest::newRow("the later of two wins")
@@ -210,6 +296,8 @@ private slots:
                                         << "file";
         QTest::newRow("value before any section") << "InstalledDir=/x\n" + good << "file";
         QTest::newRow("empty section name") << "[ ]\n" + good << "file";
+        QTest::newRow("text after a section header")
+            << QByteArray("[Software\\Pellvane\\Mundora\\Settings] x\nInstalledDir=/x\n") << "file";
         QTest::newRow("empty value name") << good + "=x\n"
                                           << "file";
         QTest::newRow("absurdly large") << good + "# " + QByteArray(1 << 20, 'x') + "\n"
@@ -267,6 +355,14 @@ private slots:
             << QByteArray("[Software\\Other]\r\nA=1")
             << QByteArray("[Software\\Other]\r\nA=1\n\n[Software\\Pellvane\\Mundora]\n\n"
                           "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF# mine\n")
+            << QByteArray("\xEF\xBB\xBF# mine\n\n[Software\\Pellvane\\Mundora]\n\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\n");
+        QTest::newRow("old Mac line ends")
+            << QByteArray("# mine\r[Software\\Other]\rA=1\r")
+            << QByteArray("# mine\r[Software\\Other]\rA=1\r\n\n[Software\\Pellvane\\Mundora]\n\n"
+                          "[Software\\Pellvane\\Mundora\\Settings]\n");
         QTest::newRow("value already there")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x/ \n")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x/ \n");
@@ -310,18 +406,126 @@ private slots:
         QCOMPARE(info.st_mode & 07777, 0640u);
     }
 
-    void createWritesThroughASymbolicLink() {
+    // Creating the keys never makes a file that the store would then refuse as too
+    // large, which would hide the defaults for good: a section that does not fit is
+    // not written.
+    void createStaysWithinTheSizeLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<long>("productCode");
+        QTest::addColumn<long>("settingsCode");
+        constexpr int limit = 1 << 20;
+        const int product = int(sizeof("\n[Software\\Pellvane\\Mundora]\n")) - 1;
+        const int settings = int(sizeof("\n[Software\\Pellvane\\Mundora\\Settings]\n")) - 1;
+        QTest::newRow("room for both, up to the last byte")
+            << limit - product - settings << regerror::Success << regerror::Success;
+        QTest::newRow("room for the first") << 1048525 << regerror::Success << regerror::StoreFull;
+        QTest::newRow("room for neither")
+            << limit - product + 1 << regerror::StoreFull << regerror::StoreFull;
+    }
+    void createStaysWithinTheSizeLimit() {
+        QFETCH(int, size);
+        QFETCH(long, productCode);
+        QFETCH(long, settingsCode);
         SettingsSandbox sandbox(TestStore);
-        const QString target = sandbox.ConfigHome() + "/dotfiles/mundora.conf";
-        QVERIFY(sandbox.Write(target, "[Software\\Other]\n"));
-        QVERIFY(QDir().mkpath(QFileInfo(sandbox.UserFile()).path()));
-        QVERIFY(QFile::link(target, sandbox.UserFile()));
-
+        const QByteArray comments = "# " + QByteArray(size - 3, 'x') + "\n";
+        QVERIFY(sandbox.Fill(comments, "[Software\\Pellvane\\Mundora\\Settings]\n"
+                                       "InstalledDir=/usr/share/doc/program\n"));
         RegKey key;
-        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
-        QVERIFY(QFileInfo(sandbox.UserFile()).isSymLink());
-        QCOMPARE(ReadFile(target),
-                 QByteArray("[Software\\Other]\n\n[Software\\Pellvane\\Mundora\\Settings]\n"));
+        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\Pellvane\\Mundora", ReadWrite),
+                 productCode);
+        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), settingsCode);
+
+        const QByteArray after = ReadFile(sandbox.UserFile());
+        QVERIFY(after.startsWith(comments));
+        QVERIFY(after.size() <= 1 << 20);
+        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+        QCOMPARE(key.ReadString("InstalledDir", 1024), std::string("/usr/share/doc/program"));
+    }
+
+    // The new section goes where the user's path leads: through symbolic links, which
+    // stay links, into a file with other names, which keeps them, and into no file
+    // that its own rights keep from being written. Run as an ordinary user.
+    void createGoesWhereTheUsersPathLeads_data() {
+        QTest::addColumn<MakeFiles>("make");
+        QTest::addColumn<long>("code");
+        QTest::addColumn<QStringList>("written"); // below the config home, all one file
+        QTest::addColumn<bool>("link");           // the user's path is a link
+
+        const QString user = "Maker/Program.conf";
+        const QString target = "dotfiles/program.conf";
+        const auto link = [](const QDir& home, const QString& to, const QString& from) {
+            return home.mkpath(QFileInfo(from).path()) &&
+                   ::symlink(QFile::encodeName(to).constData(),
+                             QFile::encodeName(home.filePath(from)).constData()) == 0;
+        };
+        const auto file = [](const QDir& home, const QString& path, int mode = 0644) {
+            return SettingsSandbox::Write(home.filePath(path), "[Software\\Other]\n") &&
+                   ::chmod(QFile::encodeName(home.filePath(path)).constData(), mode) == 0;
+        };
+
+        QTest::newRow("symbolic link") << MakeFiles([=](const QDir& home) {
+            return file(home, target) && link(home, home.filePath(target), user);
+        }) << regerror::Success << QStringList{target}
+                                       << true;
+        QTest::newRow("relative link, through another link") << MakeFiles([=](const QDir& home) {
+            return file(home, target) && link(home, "program.conf", "dotfiles/step") &&
+                   link(home, "../dotfiles/step", user);
+        }) << regerror::Success << QStringList{target} << true;
+        QTest::newRow("dangling link: its target is made") << MakeFiles([=](const QDir& home) {
+            return home.mkpath("dotfiles") && link(home, home.filePath(target), user);
+        }) << regerror::Success << QStringList{target} << true;
+        QTest::newRow("dangling link into no folder: left alone")
+            << MakeFiles([=](const QDir& home) {
+                   return link(home, home.filePath("gone/program.conf"), user);
+               })
+            << regerror::AccessDenied << QStringList{} << true;
+        QTest::newRow("link loop")
+            << MakeFiles([=](const QDir& home) { return link(home, "Program.conf", user); })
+            << regerror::AccessDenied << QStringList{} << true;
+        QTest::newRow("hard link") << MakeFiles([=](const QDir& home) {
+            return file(home, user) && home.mkpath("dotfiles") &&
+                   ::link(QFile::encodeName(home.filePath(user)).constData(),
+                          QFile::encodeName(home.filePath(target)).constData()) == 0;
+        }) << regerror::Success << QStringList{user, target}
+                                   << false;
+        QTest::newRow("read-only file")
+            << MakeFiles([=](const QDir& home) { return file(home, user, 0444); })
+            << regerror::AccessDenied << QStringList{} << false;
+        QTest::newRow("read-only file behind a link") << MakeFiles([=](const QDir& home) {
+            return file(home, target, 0444) && link(home, home.filePath(target), user);
+        }) << regerror::AccessDenied << QStringList{} << true;
+        QTest::newRow("writable file in a read-only folder") << MakeFiles([=](const QDir& home) {
+            return file(home, user) &&
+                   ::chmod(QFile::encodeName(home.filePath("Maker")).constData(), 0555) == 0;
+        }) << regerror::Success << QStringList{user} << false;
+    }
+    void createGoesWhereTheUsersPathLeads() {
+        QFETCH(MakeFiles, make);
+        QFETCH(long, code);
+        QFETCH(QStringList, written);
+        QFETCH(bool, link);
+        SettingsSandbox sandbox(TestStore);
+        const QDir home(sandbox.ConfigHome());
+        QVERIFY(home.mkpath("."));
+        QVERIFY(make(home));
+        const auto writable = qScopeGuard([&] { MakeWritable(home.path()); });
+        const QMap<QString, QByteArray> before = Files(home);
+
+        QCOMPARE(AsOrdinaryUser(QFileInfo(home.path()).path(),
+                                [] {
+                                    RegKey key;
+                                    return key.Create(RegHive::CurrentUser, Key, ReadWrite);
+                                }),
+                 code);
+
+        QMap<QString, QByteArray> expected = before;
+        for (const QString& path : written) {
+            expected[path] = before.value(path, TestStore.newFileHeader.c_str()) +
+                             "\n[Software\\Pellvane\\Mundora\\Settings]\n";
+        }
+        // A hard link keeps its other name, which sees the new section too.
+        QCOMPARE(Files(home), expected);
+        QCOMPARE(QFileInfo(sandbox.UserFile()).isSymLink(), link);
     }
 
     void createFailureChangesNothing() {
@@ -351,13 +555,15 @@ private slots:
 
     // A path that would break out of its section header is refused.
     void createRefusesPathsNoSectionCanHold_data() {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("empty") << "";
-        QTest::newRow("bracket") << "Software]\n[Other";
-        QTest::newRow("line break") << "Software\nInstalledDir=/x";
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("bracket") << QByteArray("Software]\n[Other");
+        QTest::newRow("line break") << QByteArray("Software\nInstalledDir=/x");
+        QTest::newRow("blanks around it") << QByteArray(" Software ");
+        QTest::newRow("not UTF-8") << QByteArray("Software\\M\xfcndora");
     }
     void createRefusesPathsNoSectionCanHold() {
-        QFETCH(QString, path);
+        QFETCH(QByteArray, path);
         SettingsSandbox sandbox(TestStore);
         QVERIFY(sandbox.Write(sandbox.UserFile(), "[Software]\n"));
         RegKey key;

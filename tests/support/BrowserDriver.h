@@ -11,9 +11,9 @@
 
 #include <memory>
 
-// A main window, initialised and shown, its first focus timer run.
-inline std::unique_ptr<CBrowserDlg> OpenBrowser() {
-    auto dlg = std::make_unique<CBrowserDlg>();
+// A main window of edition, initialised and shown, its first focus timer run.
+inline std::unique_ptr<CBrowserDlg> OpenBrowser(Edition edition = DefaultEdition) {
+    auto dlg = std::make_unique<CBrowserDlg>(std::string(), edition);
     dlg->Create();
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))

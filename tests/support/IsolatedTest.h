@@ -7,7 +7,8 @@
 #include <QTest>
 
 // Tests that start the program or hold its markers run in a network and a /tmp of
-// their own where the system allows it (see EnterPrivateNetworkAndTmp).
+// their own where the system allows it (see EnterPrivateNetworkAndTmp), with this
+// build's trees in sight where these lie in /tmp.
 namespace isolated_test {
 inline bool g_isolated = false;
 }
@@ -32,7 +33,8 @@ inline constexpr const char* ProgramTestFunctionTimeoutMs = "1000000";
 // is Qt Test's time limit per function unless the environment sets one.
 #define ISOLATED_TEST_MAIN(TestClass, App, functionTimeoutMs)                                      \
     int main(int argc, char* argv[]) {                                                             \
-        isolated_test::g_isolated = EnterPrivateNetworkAndTmp();                                   \
+        isolated_test::g_isolated =                                                                \
+            EnterPrivateNetworkAndTmp({".", MUNDORA_SOURCE_DIR, MUNDORA_BUILD_DIR});               \
         const char* timeout = functionTimeoutMs;                                                   \
         if (timeout && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))                       \
             qputenv("QTEST_FUNCTION_TIMEOUT", timeout);                                            \

@@ -15,14 +15,17 @@ public:
         : m_environment(std::move(environment)) {}
     ~ProgramCopies() { KillAll(); }
 
-    // Starts program in workingDirectory, or in the test's own when that is empty.
-    QProcess* Start(const QString& program, const QString& workingDirectory = {}) {
+    // Starts program with arguments in workingDirectory, or in the test's own when that
+    // is empty. Its standard error goes to the test's unless channels keep it apart.
+    QProcess* Start(const QString& program, const QString& workingDirectory = {},
+                    const QStringList& arguments = {},
+                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(m_environment);
         copy->setWorkingDirectory(workingDirectory);
-        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy->setProcessChannelMode(channels);
         copy->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        copy->start(program, {});
+        copy->start(program, arguments);
         m_copies.push_back(std::move(copy));
         return m_copies.back().get();
     }
@@ -45,6 +48,10 @@ public:
 
     // How copy ended, for a failure's message.
     static QString Ending(const QProcess& copy) {
+        if (copy.error() == QProcess::FailedToStart)
+            return QStringLiteral("did not start: %1").arg(copy.errorString());
+        if (copy.state() != QProcess::NotRunning)
+            return QStringLiteral("still running");
         return copy.exitStatus() == QProcess::CrashExit
                    ? QStringLiteral("crashed: %1").arg(copy.errorString())
                    : QStringLiteral("exit code %1").arg(copy.exitCode());

@@ -8,11 +8,18 @@
 
 #include <optional>
 
+// Makes the sanitizers' leak report of a copy of the program leave out what Qt keeps
+// until the process ends (MUNDORA_LSAN_SUPPRESSIONS names the list).
+inline void AddLeakSuppressions(QProcessEnvironment& environment) {
+    const QString leakOptions = environment.value("LSAN_OPTIONS");
+    environment.insert("LSAN_OPTIONS", (leakOptions.isEmpty() ? "" : leakOptions + ":") +
+                                           "suppressions=" MUNDORA_LSAN_SUPPRESSIONS);
+}
+
 // The environment in which a test runs copies of the program on x, for a user without
 // settings: the user's settings, the system's defaults and the runtime folder lie in
 // home; PATH looks first in home/bin, where a test may put a file opener of its own;
-// the sanitizers' leak report leaves out what Qt keeps until the process ends
-// (MUNDORA_LSAN_SUPPRESSIONS names the list). Nothing when home's folders cannot be made.
+// the leak report leaves out what Qt keeps. Nothing when home's folders cannot be made.
 inline std::optional<QProcessEnvironment> ProgramEnvironment(const XServer& x, const QDir& home) {
     if (!home.mkpath("runtime") ||
         !QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner |
@@ -26,8 +33,6 @@ inline std::optional<QProcessEnvironment> ProgramEnvironment(const XServer& x, c
     environment.insert("XDG_CONFIG_DIRS", home.filePath("system"));
     environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
     environment.insert("PATH", home.filePath("bin") + ":" + environment.value("PATH"));
-    const QString leakOptions = environment.value("LSAN_OPTIONS");
-    environment.insert("LSAN_OPTIONS", (leakOptions.isEmpty() ? "" : leakOptions + ":") +
-                                           "suppressions=" MUNDORA_LSAN_SUPPRESSIONS);
+    AddLeakSuppressions(environment);
     return environment;
 }

@@ -5,11 +5,14 @@
 #include "res/ControlIds.h"
 #include "ui/TimePicker.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 // A record with every text set to a short value of its own and no picture files.
 inline CountryRecord ShortRecord() {
@@ -21,16 +24,37 @@ inline CountryRecord ShortRecord() {
     return record;
 }
 
-// A result window for window type W, initialised and shown, its pictures loaded: as a
-// user finds it.
-template <class W = CResult> std::unique_ptr<W> OpenResult(const CountryRecord& record) {
-    auto dlg = std::make_unique<W>(record);
+// A result window for window type W, made from record and more (a time zone),
+// initialised and shown, its pictures loaded: as a user finds it.
+template <class W = CResult, class... More>
+std::unique_ptr<W> OpenResult(const CountryRecord& record, More&&... more) {
+    auto dlg = std::make_unique<W>(record, std::forward<More>(more)...);
     dlg->Create();
     dlg->show();
     if (!QTest::qWaitForWindowExposed(dlg.get()) ||
         !QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CResult::PictureTimer); }))
         return nullptr;
     return dlg;
+}
+
+// A result window whose clock reads Now, which the test sets before the window opens,
+// so that its first tick reads it too.
+class StoppedClockResult : public CResult {
+public:
+    using CResult::CResult;
+    static inline std::time_t Now = 0;
+
+    // The clock's tick, at once rather than at the next half second.
+    void Tick() { OnTimer(ClockTimer); }
+
+protected:
+    std::time_t CurrentTime() const override { return Now; }
+};
+
+// A moment in UTC, in seconds since 1970.
+inline std::time_t UtcTime(int year, int month, int day, int hour, int minute, int second) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC)
+        .toSecsSinceEpoch();
 }
 
 inline QLabel* Label(const CResult& dlg, int id) {

@@ -27,7 +27,8 @@ NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
 TEXT_FIELDS = [field for field in gen_country_table.FIELDS
                if field not in gen_country_table.NUMBERS] + ["TimeZone"]
 LISTS = ["CapitalTexts", "Aliases", "Regions"]
-# Texts that two rows list; like "Kingston" in 2004, the higher row answers them.
+# Texts that two rows list; like "Kingston" in 2004, the higher row answers them. The
+# program's lists name the row in each such entry ("Kingston (Jamaica)").
 SHARED_TEXTS = {"Kingston": ["Jamaica", "Norfolk Island"], ".ps": ["Gaza Strip", "West Bank"]}
 NO_FLAG = "frc\\none.gif"
 

@@ -3,6 +3,7 @@
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -197,6 +198,39 @@ private slots:
         QCOMPARE(dlg.GetDlgItem(32)->accessibleDescription(), QString("value"));
         dlg.SetDlgItemText(32, "other value");
         QCOMPARE(dlg.GetDlgItem(32)->accessibleDescription(), QString("other value"));
+    }
+
+    // A label is read as the text that it shows now, not as its template's.
+    void labelsAreReadAsTheyShow() {
+        TestDlg dlg;
+        dlg.Create();
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(dlg.GetDlgItem(30));
+        QCOMPARE(label->text(QAccessible::Name), QString("Name:"));
+        dlg.SetDlgItemText(30, "Other:");
+        QCOMPARE(label->text(QAccessible::Name), QString("Other:"));
+    }
+
+    // Screen readers meet the controls that show, in template order.
+    void hiddenControlsStayOutOfTheAccessibilityTree() {
+        TestDlg dlg;
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&dlg);
+        QCOMPARE(tree->role(), QAccessible::Dialog);
+        const auto children = [tree] {
+            QList<QObject*> objects;
+            for (int i = 0; i < tree->childCount(); ++i)
+                objects << tree->child(i)->object();
+            return objects;
+        };
+        QWidget* hidden = dlg.GetDlgItem(13);
+        QList<QObject*> shown(dlg.Controls().begin(), dlg.Controls().end());
+        shown.removeOne(hidden);
+        QCOMPARE(children(), shown);
+        QCOMPARE(tree->indexOfChild(QAccessible::queryAccessibleInterface(hidden)), -1);
+        hidden->show();
+        QCOMPARE(children(), QList<QObject*>(dlg.Controls().begin(), dlg.Controls().end()));
     }
 
     void exchangesTheTimePickersDateAndTime() {

@@ -150,6 +150,9 @@ private slots:
         QTest::newRow("after it") << 1 << 2 << "b";
         QTest::newRow("it, in the middle") << 1 << 1 << "";
         QTest::newRow("it, the last") << 3 << 3 << "";
+        // The view's current row stays where the selection was; deleting it must not
+        // select a neighbour.
+        QTest::newRow("none, after it was cleared") << -1 << 1 << "";
     }
     void deletingKeepsTheSelectionOnItsEntry() {
         QFETCH(int, selected);
@@ -157,6 +160,7 @@ private slots:
         QFETCH(QString, selectedAfter);
         SortedListBox list;
         Fill(list, {"a", "b", "c", "d"});
+        list.SetCurSel(1);
         list.SetCurSel(selected);
         list.DeleteString(deleted);
         const int index = list.GetCurSel();

@@ -123,19 +123,6 @@ if (rows.some((row) => !row.hasFlag)) {
 
 writeFolder(path.join(options.assets, 'frc'), flags);
 writeFolder(path.join(options.assets, 'mrc'), maps);
-// The tests know the 2004 pictures from the table; these are the others.
-fs.writeFileSync(
-    path.join(options.assets, 'pictures-2025.txt'),
-    new2025
-        .flatMap(({ code, entry }) => [
-            entry.flag && `frc\\${code}-lgflag.gif`,
-            entry.map && `mrc\\${code}-map.gif`,
-        ])
-        .filter(Boolean)
-        .map((stored) => `${stored}\n`)
-        .join(''),
-);
-
 fs.mkdirSync(options.sheets, { recursive: true });
 fs.writeFileSync(
     path.join(options.sheets, 'flags.png'),

@@ -59,11 +59,12 @@ export const PICTURES_2025 = {
     od: { name: 'South Sudan', coordinates: '8 00 N, 30 00 E', flag: 'ss', map: ['S. Sudan'] },
     // Without Kosovo, which has a row of its own.
     ri: { name: 'Serbia', coordinates: '44 00 N, 21 00 E', flag: 'rs', map: ['Serbia'] },
-    // The text's 63 57 W lies in the sea 90 km west of the island: the marker goes on
-    // the island (18 04 N, 63 03 W). flag-icons' mf is the tricolour.
+    // The Factbook's 63 57 W lies in the sea 90 km west of the island; the table repairs
+    // it to 63 03 W. The marker stays where it was drawn, on the island (18 04 N, 63 03 W).
+    // flag-icons' mf is the tricolour.
     rn: {
         name: 'Saint Martin',
-        coordinates: '18 05 N, 63 57 W',
+        coordinates: '18 05 N, 63 03 W',
         places: [[-63.05, 18.07]],
         flag: 'mf',
         map: ['St-Martin'],

@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view EditionOption = "--edition";
+
+} // namespace
+
+StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
+    StartRequest request;
+    bool help = false;
+    bool version = false;
+    const auto refuse = [&request](std::string error) {
+        if (request.error.empty()) // the first fault is the one to mend first
+            request.error = std::move(error);
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<std::string_view> year;
+        if (argument == "--help" || argument == "-h") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == EditionOption) {
+            if (i + 1 < arguments.size())
+                year = arguments[++i];
+            else
+                refuse("option '--edition' needs a year: " + EditionYears());
+        } else if (argument.starts_with(EditionOption) && argument[EditionOption.size()] == '=') {
+            year = argument.substr(EditionOption.size() + 1);
+        } else if (argument.starts_with('-')) {
+            refuse("unknown option '" + std::string(argument) + "'");
+        } else {
+            refuse("unexpected argument '" + std::string(argument) + "'");
+        }
+        if (year) {
+            request.edition = EditionOfYear(*year);
+            if (!request.edition)
+                refuse("unknown edition '" + std::string(*year) + "'; choose " + EditionYears());
+        }
+    }
+    if (help)
+        request.action = StartRequest::Action::Help;
+    else if (version)
+        request.action = StartRequest::Action::Version;
+    else if (!request.error.empty())
+        request.action = StartRequest::Action::Refuse;
+    return request;
+}
+
+std::string HelpText() {
+    return "Usage: mundora [--edition YEAR]\n"
+           "Facts, flags and maps of the countries, territories and oceans of the world.\n"
+           "\n"
+           "  --edition YEAR  the facts to show: 2004 (the default) or 2025, those of the\n"
+           "                  last World Factbook. Without it, the value Edition in the\n"
+           "                  section [Software\\Pellvane\\Mundora\\Settings] of\n"
+           "                  ~/.config/Pellvane/Mundora.conf chooses.\n"
+           "  -h, --help      show this help and end\n"
+           "  --version       show the version and end\n"
+           "\n"
+           "Qt's own options, such as -platform and -style, apply as well.\n";
+}
+
+std::string VersionText() {
+    return "Mundora " MUNDORA_VERSION "\n";
+}
+
+bool AnswerInformationRequest(const StartRequest& request) {
+    if (request.action == StartRequest::Action::Help)
+        std::cout << HelpText() << std::flush;
+    else if (request.action == StartRequest::Action::Version)
+        std::cout << VersionText() << std::flush;
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Edition.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The edition that a start shows, and what to tell the user about the choice.
+struct EditionChoice {
+    Edition edition = DefaultEdition;
+    std::string notice; // empty, or a line for stderr about a setting that was passed over
+};
+
+// The command line's edition wins; else the settings value Edition, read with the
+// store's result code, blanks around it aside; else the default. A value that names no
+// edition leaves the default, with a notice: the program still starts.
+EditionChoice ChooseEdition(std::optional<Edition> commandLine, long settingCode,
+                            std::string_view setting);

@@ -1,0 +1,22 @@
+#include "details/CResult.h"
+
+#include "ui/Clipboard.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+void CResult::keyPressEvent(QKeyEvent* event) {
+    // A value with a selection copies that itself; here nothing is selected.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyFacts();
+        return;
+    }
+    ui::Dialog::keyPressEvent(event);
+}
+
+void CResult::CopyFacts() const {
+    QString facts;
+    for (const FactRow& row : FactRows)
+        facts += LabelBefore(row.ValueBoxId) + u' ' + Item<QLabel>(row.ValueBoxId)->text() + u'\n';
+    ui::CopyToClipboard(facts);
+}

@@ -1,0 +1,9 @@
+#include "details/ZoneTime.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+CapitalTimeOfDay TimeOfDayInZone(std::time_t now, const QTimeZone& zone) {
+    const QTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now), zone).time();
+    return {time.hour(), time.minute(), time.second()};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "details/ComputeCapitalTime.h"
+
+#include <ctime>
+
+class QTimeZone;
+
+// The time of day at now (seconds since 1970) in zone, by the zone's own rules, north
+// or south.
+CapitalTimeOfDay TimeOfDayInZone(std::time_t now, const QTimeZone& zone);

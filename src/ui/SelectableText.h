@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+
+class QScrollBar;
+
+namespace ui {
+
+// A static text that the user can read whole and copy: the mouse selects in it, its
+// context menu copies the selection or, with nothing selected, the whole text, and a
+// text that may scroll shows a vertical scroll bar where it does not fit. It looks as
+// a label does and takes the focus on a click only, never from Tab.
+class SelectableText : public QLabel {
+    Q_OBJECT
+public:
+    explicit SelectableText(QWidget* parent = nullptr, bool scrolls = false);
+
+    // Shows text from its start, with nothing selected. QLabel::setText would change
+    // text() without what is drawn.
+    void SetText(const QString& text);
+
+    bool HasSelection() const { return m_cursor.hasSelection(); }
+    QString SelectedText() const;
+    int SelectionStart() const { return m_cursor.selectionStart(); }
+    int SelectionEnd() const { return m_cursor.selectionEnd(); }
+    // Selects characters first to last - 1; first == last selects nothing.
+    void SetSelection(int first, int last);
+    // The selection, or the whole text when nothing is selected.
+    QString TextToCopy() const;
+
+    // Where a character lies, in this widget's coordinates, scrolled; empty past the end.
+    QRect CharacterRect(int offset) const;
+    // The character at point, in this widget's coordinates; -1 outside the text.
+    int OffsetAt(QPoint point) const;
+
+    // Null unless the text may scroll.
+    QScrollBar* ScrollBar() const { return m_scrollBar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Wraps the text at the room it has, with a scroll bar beside it where it needs one.
+    void LayOut();
+    // Room inside the frame, beside the scroll bar where one shows.
+    QRect Viewport() const;
+    // Where the text's first line starts, in this widget's coordinates, scrolled.
+    QPointF TextOrigin() const;
+    // Space before the text, on the left and at the top, as a label leaves it.
+    int Indent() const;
+    int DocumentOffset(QPointF point) const;
+
+    QTextDocument m_document;
+    QTextCursor m_cursor;
+    QScrollBar* m_scrollBar = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,346 @@
+// What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
+// of the program on a private X server and a private session bus, read by Debian's
+// pyatspi as screen readers read it.
+#include "data/CountryTable.h"
+#include "details/CResult.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
+#include "support/IsolatedTest.h"
+#include "support/ProgramCopies.h"
+#include "support/ProgramEnvironment.h"
+#include "support/SessionBus.h"
+#include "support/XServer.h"
+#include "ui/DialogUnits.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+// One object of the tree, as accessible_tree.py writes it.
+struct Accessible {
+    QString name;
+    QString role;
+    QString description;
+    QStringList states;
+    std::optional<QString> text; // when it offers the text interface
+    QList<Accessible> children;
+
+    static Accessible FromJson(const QJsonObject& object) {
+        Accessible node{object["name"].toString(),
+                        object["role"].toString(),
+                        object["description"].toString(),
+                        {},
+                        {},
+                        {}};
+        for (const QJsonValue state : object["states"].toArray())
+            node.states << state.toString();
+        if (object.contains("text"))
+            node.text = object["text"].toString();
+        for (const QJsonValue child : object["children"].toArray())
+            node.children << FromJson(child.toObject());
+        return node;
+    }
+
+    // "role: name" of each child, in order.
+    QStringList Children() const {
+        QStringList list;
+        for (const Accessible& child : children)
+            list << child.role + ": " + child.name;
+        return list;
+    }
+
+    // The first child with that role and name.
+    const Accessible* Child(const QString& childRole, const QString& childName) const {
+        for (const Accessible& child : children) {
+            if (child.role == childRole && child.name == childName)
+                return &child;
+        }
+        return nullptr;
+    }
+};
+
+const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
+
+// The labels of the fact rows, in the order of CResult::FactRows.
+const QStringList FactLabels = {"Country Name:",  "Capital:",
+                                "Population:",    "Area:",
+                                "Location:",      "Geographic Coordinates:",
+                                "Nationality:",   "Ethnic Groups:",
+                                "Religions:",     "Languages:",
+                                "Independence:",  "Currency:",
+                                "Country Code:",  "Internet Country Code:",
+                                "Internet Users:"};
+
+// Where the control id of a dialog lies, in its window's pixels.
+QPoint Centre(const ui::DialogTemplate& dialog, int id) {
+    return ui::DialogUnitsToPixels(*ui::FindControl(dialog, id)).center();
+}
+
+const CountryRecord& Row(const std::string& name) {
+    for (const CountryRecord& record : CountryTable) {
+        if (record.Name == name)
+            return record;
+    }
+    return CountryTable[0];
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SKIP_IF_MUNDORA_RUNS_BESIDE();
+        FillCountryTable();
+        QString error = m_x.Start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_home.isValid());
+        std::optional<QProcessEnvironment> environment = ProgramEnvironment(m_x, m_home.path());
+        QVERIFY(environment);
+        environment->insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        error = m_bus.Start(m_home.path(), *environment);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_bus.AddTo(*environment);
+        m_environment = *environment;
+        // The accessibility bus runs before the program starts, as on a desktop.
+        QVERIFY2(RunTreeReader({}).has_value(),
+                 "python3-pyatspi and at-spi2-core are needed (tools/install-deps.sh --tests "
+                 "installs them)");
+    }
+
+    void init() {
+        m_copies = std::make_unique<ProgramCopies>(m_environment);
+        m_program = m_copies->Start(MUNDORA_PROGRAM, MUNDORA_SOURCE_DIR "/assets");
+        QVERIFY(WaitForWindow(MainWindowTitle));
+    }
+
+    void cleanup() { m_copies.reset(); }
+
+    // The controls of the main window, the prompt as it shows, and none of the hidden
+    // buttons that carry the keys' commands.
+    void mainWindow() {
+        const QStringList controls = {
+            "text: Select Country:",
+            "list: Select Country:",
+            "label: Select Country:",
+            "radio button: Country",
+            "radio button: Capital",
+            "radio button: Internet Country Code",
+            "panel: Search by:",
+            "push button: About",
+            "panel: Sort:",
+            "check box: Central America and the Caribbean",
+            "check box: North America",
+            "check box: South America",
+            "check box: Africa",
+            "check box: Asia",
+            "check box: Europe",
+            "check box: Oceania",
+            "check box: Antarctic Region  ",
+            "check box: Arctic Region",
+            "panel: ",
+            "panel: ",
+            "check box: All",
+            "check box: Sort...",
+            "check box: Map",
+            "label: Other:",
+            "label: America:",
+            "push button: Sort...",
+        };
+        // While the region panel is closed its controls are hidden: a screen reader finds
+        // only the search column, as the eye does.
+        const QStringList searchColumn = controls.mid(0, 8) << controls.last();
+        std::optional<Accessible> window = WaitForWindow(MainWindowTitle);
+        QVERIFY(window);
+        QCOMPARE(window->role, "dialog");
+        QCOMPARE(window->Children(), searchColumn);
+        const Accessible* edit = window->Child("text", "Select Country:");
+        QCOMPARE(edit->text.value_or(""), "Afghanistan");
+        QVERIFY(edit->states.contains("focused"));
+
+        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
+                          Centre(res::BrowserDialog, res::browser::CapitalRadioId)));
+        QStringList capital = searchColumn;
+        capital.replaceInStrings("Select Country:", "Select Capital:");
+        window = WaitForWindow(
+            MainWindowTitle, [&](const Accessible& shown) { return shown.Children() == capital; });
+        QVERIFY(window);
+        QCOMPARE(window->Children(), capital);
+
+        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
+                          Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        QStringList opened = controls;
+        opened.replaceInStrings("Select Country:", "Select Capital:");
+        window = WaitForWindow(
+            MainWindowTitle, [&](const Accessible& shown) { return shown.Children() == opened; });
+        QVERIFY(window);
+        QCOMPARE(window->Children(), opened);
+    }
+
+    // The region boxes, enabled and checked in Sort mode; the hidden "America" and
+    // "Other" stay out although they are enabled too.
+    void regionPanel() {
+        const QString id = WindowId(MainWindowTitle);
+        const int narrow = WindowWidth(id);
+        QVERIFY(m_x.Click(id, Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        // The panel is in the window before a click can reach it.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowWidth(id) > narrow, Patience);
+        QVERIFY(m_x.Click(id, Centre(res::BrowserDialog, res::browser::SortCheckId)));
+        const QStringList regions = {"Central America and the Caribbean",
+                                     "North America",
+                                     "South America",
+                                     "Africa",
+                                     "Asia",
+                                     "Europe",
+                                     "Oceania",
+                                     "Antarctic Region  ",
+                                     "Arctic Region",
+                                     "Map"};
+        const auto sortMode = [&](const Accessible& window) {
+            const Accessible* sort = window.Child("check box", "Sort...");
+            return sort && sort->states.contains("checked");
+        };
+        std::optional<Accessible> window = WaitForWindow(MainWindowTitle, sortMode);
+        QVERIFY(window);
+        QVERIFY(sortMode(*window));
+        QVERIFY(!window->Child("check box", "All")->states.contains("checked"));
+        for (const QString& region : regions) {
+            const Accessible* box = window->Child("check box", region);
+            QVERIFY2(box, qPrintable(region));
+            QVERIFY2(box->states.contains("checked") && box->states.contains("enabled"),
+                     qPrintable(region));
+        }
+        for (const char* hidden : {"America", "Other"})
+            QVERIFY2(!window->Child("check box", hidden), qPrintable(hidden));
+    }
+
+    // France with the detail box of its location open: every value as read-only text
+    // named by its label, the buttons named after what they do, the pictures after
+    // what they show, and none of the window's hidden controls.
+    void resultWindowWithTheDetailBox() {
+        const CountryRecord& france = Row("France");
+        QVERIFY(m_x.Type(WindowId(MainWindowTitle), {"F", "r", "a", "n", "c", "e", "Return"}));
+        QVERIFY(WaitForWindow("France"));
+        QVERIFY(
+            m_x.Click(WindowId("France"), Centre(res::ResultDialog, res::result::LocationMoreId)));
+
+        QStringList controls = {"image: Flag of France", "image: Map of France"};
+        for (std::size_t i = 0; i < CResult::FactRows.size(); ++i) {
+            const QString label = FactLabels[static_cast<qsizetype>(i)];
+            QString fact = label;
+            fact.chop(1);
+            controls << "label: " + label;
+            if ((france.*CResult::FactRows[i].Field).size() >= 65)
+                controls << (label == "Location:" ? "push button: Hide the whole "
+                                                  : "push button: Show the whole ") +
+                                fact;
+            controls << "text: " + label;
+        }
+        controls << "label: Current Time in the Capital:"
+                 << "spin button: Current Time in the Capital:"
+                 << "text: Location:";
+        const auto withDetail = [](const Accessible& window) {
+            return window.Child("push button", "Hide the whole Location") != nullptr;
+        };
+        std::optional<Accessible> window = WaitForWindow("France", withDetail);
+        QVERIFY(window);
+        QCOMPARE(window->role, "dialog");
+        QCOMPARE(window->Children(), controls);
+
+        int row = 0;
+        for (const Accessible& value : window->children) {
+            if (value.role != "text" || row >= static_cast<int>(CResult::FactRows.size()))
+                continue;
+            const std::string& shown =
+                france.*CResult::FactRows[static_cast<std::size_t>(row++)].Field;
+            QCOMPARE(value.text.value_or(""), QString::fromStdString(shown));
+            QVERIFY2(value.states.contains("read only"), qPrintable(value.name));
+        }
+        const Accessible& detail = window->children.back();
+        QCOMPARE(detail.text.value_or(""), QString::fromStdString(france.Location));
+        QCOMPARE(detail.description, QString::fromStdString(france.Location));
+    }
+
+    void aboutBox() {
+        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
+                          Centre(res::BrowserDialog, res::browser::AboutButtonId)));
+        std::optional<Accessible> about = WaitForWindow("About Mundora");
+        QVERIFY(about);
+        QCOMPARE(about->role, "dialog");
+        const QString notice = QString::fromUtf8(res::AboutDialog.controls[2].text);
+        QCOMPARE(about->Children(),
+                 QStringList({"image: Mundora", "label: Mundora Version " MUNDORA_VERSION,
+                              "label: " + notice, "push button: OK",
+                              "push button: View Version Histroy"}));
+    }
+
+private:
+    // Runs accessible_tree.py for the process pid, or only to start the accessibility
+    // bus without one. The program's windows; nothing when it failed or the program is
+    // not on the bus (yet).
+    std::optional<QList<Accessible>> RunTreeReader(std::optional<qint64> pid) const {
+        QProcess reader;
+        reader.setProcessEnvironment(m_environment);
+        reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{MUNDORA_SOURCE_DIR "/tests/app/accessible_tree.py"};
+        if (pid)
+            args << QString::number(*pid);
+        reader.start(MUNDORA_PYTHON, args);
+        if (!reader.waitForFinished(Patience) || reader.exitStatus() != QProcess::NormalExit ||
+            reader.exitCode() != 0)
+            return std::nullopt;
+        QList<Accessible> windows;
+        for (const QJsonValue window : QJsonDocument::fromJson(reader.readAll()).array())
+            windows << Accessible::FromJson(window.toObject());
+        return windows;
+    }
+
+    // The program's window with that name once it is on the bus and ready(window) holds;
+    // after the time limit, the window as it last showed, for the failure's message.
+    std::optional<Accessible>
+    WaitForWindow(const QString& name,
+                  const std::function<bool(const Accessible&)>& ready = {}) const {
+        std::optional<Accessible> last;
+        const auto look = [&] {
+            const std::optional<QList<Accessible>> windows = RunTreeReader(m_program->processId());
+            for (const Accessible& window : windows.value_or(QList<Accessible>{})) {
+                if (window.name == name) {
+                    last = window;
+                    return !ready || ready(window);
+                }
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(look, Patience))
+            qWarning("No window \"%s\" as expected on the accessibility bus", qPrintable(name));
+        return last;
+    }
+
+    // The X window of the program with that title; empty when it shows none.
+    QString WindowId(const QString& title) const {
+        const std::optional<XServer::Window> window = m_x.WindowOf(m_program->processId(), title);
+        return window ? window->id : QString();
+    }
+
+    // The width of an X window in pixels; 0 when it cannot be read.
+    int WindowWidth(const QString& id) const {
+        const QString geometry = m_x.Xdotool({"getwindowgeometry", id}).value_or("");
+        const qsizetype at = geometry.indexOf("Geometry: ");
+        return at < 0 ? 0 : geometry.mid(at + 10).section(u'x', 0, 0).toInt();
+    }
+
+    XServer m_x;
+    QTemporaryDir m_home;
+    SessionBus m_bus;
+    QProcessEnvironment m_environment;
+    std::unique_ptr<ProgramCopies> m_copies;
+    QProcess* m_program = nullptr;
+};
+
+ISOLATED_TEST_MAIN(TestAccessibility, QCoreApplication, ProgramTestFunctionTimeoutMs)
+
+#include "tst_accessibility.moc"

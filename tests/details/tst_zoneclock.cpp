@@ -1,0 +1,131 @@
+// The clock of a row with a time zone: the capital's time by the zone's own rules, all
+// year, north and south, whatever the computer's own time zone. Each case runs under
+// several computer time zones (TZ).
+#include "support/ResultDriver.h"
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace res::result;
+
+namespace {
+
+struct ClockCase {
+    const char* name;
+    const char* zone; // "" for a row without one
+    std::int32_t utcHours, dstFlag, extraMinutes;
+    std::time_t now;
+    QTime shown; // invalid: no clock
+};
+
+const ClockCase Cases[] = {
+    {"Paris, January", "Europe/Paris", 1, 1, 0, UtcTime(2025, 1, 15, 12, 0, 0), QTime(13, 0)},
+    {"Paris, July", "Europe/Paris", 1, 1, 0, UtcTime(2025, 7, 15, 12, 0, 0), QTime(14, 0)},
+    {"Paris, last second of winter time", "Europe/Paris", 1, 1, 0, UtcTime(2025, 3, 30, 0, 59, 59),
+     QTime(1, 59, 59)},
+    {"Paris, first second of summer time", "Europe/Paris", 1, 1, 0, UtcTime(2025, 3, 30, 1, 0, 0),
+     QTime(3, 0)},
+    {"Sydney, January: its summer", "Australia/Sydney", 10, 1, 0, UtcTime(2025, 1, 15, 12, 0, 0),
+     QTime(23, 0)},
+    {"Sydney, July: its winter", "Australia/Sydney", 10, 1, 0, UtcTime(2025, 7, 15, 12, 0, 0),
+     QTime(22, 0)},
+    {"Sydney, last second of summer time", "Australia/Sydney", 10, 1, 0,
+     UtcTime(2025, 4, 5, 15, 59, 59), QTime(2, 59, 59)},
+    {"Sydney, first second of winter time", "Australia/Sydney", 10, 1, 0,
+     UtcTime(2025, 4, 5, 16, 0, 0), QTime(2, 0)},
+    {"Santiago, January: its summer", "America/Santiago", -4, 1, 0, UtcTime(2025, 1, 15, 12, 0, 0),
+     QTime(9, 0)},
+    {"Santiago, July: its winter", "America/Santiago", -4, 1, 0, UtcTime(2025, 7, 15, 12, 0, 0),
+     QTime(8, 0)},
+    {"New Delhi, half an hour", "Asia/Kolkata", 5, 0, 30, UtcTime(2025, 1, 15, 20, 45, 10),
+     QTime(2, 15, 10)},
+    {"Kathmandu, 45 minutes", "Asia/Kathmandu", 5, 0, 45, UtcTime(2025, 7, 15, 12, 20, 0),
+     QTime(18, 5)},
+    {"fixed offset without a zone", "", -5, 0, 0, UtcTime(2025, 7, 15, 3, 10, 0), QTime(22, 10)},
+    // Standard time all year rather than a summer hour in the wrong months.
+    {"zone unknown to the system", "Nowhere/Atlantis", 10, 1, 0, UtcTime(2025, 7, 15, 12, 0, 0),
+     QTime(22, 0)},
+    {"no clock", "", 14, 0, 0, UtcTime(2025, 7, 15, 12, 0, 0), QTime()},
+};
+
+// Computer time zones, north and south, with odd offsets and their own summer times.
+const char* const ComputerZones[] = {"UTC", "Europe/Berlin", "America/Sao_Paulo",
+                                     "Australia/Lord_Howe", "Asia/Kathmandu"};
+
+QTime Shown(const CResult& dlg) {
+    return Picker(dlg)->time();
+}
+
+// A result window whose clock stands still at an instant of its own.
+class FixedInstantResult : public CResult {
+public:
+    FixedInstantResult(const CountryRecord& record, std::string_view zone, std::time_t now)
+        : CResult(record, zone)
+        , m_now(now) {}
+
+protected:
+    std::time_t CurrentTime() const override { return m_now; }
+
+private:
+    std::time_t m_now;
+};
+
+} // namespace
+
+class TestZoneClock : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() {
+        qunsetenv("TZ");
+        tzset();
+    }
+
+    // Every case at once, each in a window of its own, under one computer time zone.
+    void capitalTime_data() {
+        QTest::addColumn<QByteArray>("computerZone");
+        for (const char* computerZone : ComputerZones)
+            QTest::newRow(computerZone) << QByteArray(computerZone);
+    }
+    void capitalTime() {
+        QFETCH(QByteArray, computerZone);
+        qputenv("TZ", computerZone);
+        tzset();
+        std::vector<std::unique_ptr<FixedInstantResult>> windows;
+        for (const ClockCase& clock : Cases) {
+            CountryRecord record = ShortRecord();
+            record.UtcHours = clock.utcHours;
+            record.DstFlag = clock.dstFlag;
+            record.ExtraMinutes = clock.extraMinutes;
+            windows.push_back(
+                OpenResult<FixedInstantResult>(record, std::string_view(clock.zone), clock.now));
+            QVERIFY2(windows.back(), clock.name);
+        }
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const ClockCase& clock = Cases[i];
+            const CResult& dlg = *windows[i];
+            if (clock.shown.isValid()) {
+                QTRY_VERIFY2(Shown(dlg) == clock.shown,
+                             qPrintable(QString("%1: %2").arg(clock.name, Shown(dlg).toString())));
+                QVERIFY2(dlg.GetDlgItem(TimePickerId)->isVisible(), clock.name);
+                QVERIFY2(dlg.GetDlgItem(ClockLabelId)->isVisible(), clock.name);
+            } else {
+                QTRY_VERIFY2(dlg.GetDlgItem(TimePickerId)->isHidden(), clock.name);
+                QVERIFY2(dlg.GetDlgItem(ClockLabelId)->isHidden(), clock.name);
+            }
+        }
+    }
+
+    // A window open across a change of the capital's clocks follows it at once.
+    void windowOpenAcrossTheChangeFollowsIt() {
+        StoppedClockResult::Now = UtcTime(2025, 10, 26, 0, 59, 58);
+        const auto dlg =
+            OpenResult<StoppedClockResult>(ShortRecord(), std::string_view("Europe/Paris"));
+        QVERIFY(dlg);
+        QTRY_COMPARE(Shown(*dlg), QTime(2, 59, 58));
+        StoppedClockResult::Now = UtcTime(2025, 10, 26, 1, 0, 0);
+        QTRY_COMPARE(Shown(*dlg), QTime(2, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestZoneClock)
+#include "tst_zoneclock.moc"
