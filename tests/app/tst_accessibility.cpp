@@ -175,8 +175,8 @@ private slots:
                           Centre(res::BrowserDialog, res::browser::SortButtonId)));
         QStringList opened = controls;
         opened.replaceInStrings("Select Country:", "Select Capital:");
-        window = WaitForWindow(
-            MainWindowTitle, [&](const Accessible& shown) { return shown.Children() == opened; });
+        window = WaitForWindow(MainWindowTitle,
+                               [&](const Accessible& shown) { return shown.Children() == opened; });
         QVERIFY(window);
         QCOMPARE(window->Children(), opened);
     }
