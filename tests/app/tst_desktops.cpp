@@ -188,7 +188,9 @@ private slots:
     }
 
     // On a small screen the result window keeps its size and lies where its title bar
-    // and top-left corner can be reached.
+    // and top-left corner can be reached. openbox moves a window that the program puts
+    // off the screen; the bare server, like window managers that keep the program's
+    // place, shows it where the program puts it.
     void resultWindowOnSmallScreens_data() {
         QTest::addColumn<bool>("framed");
         QTest::addColumn<QString>("screen");
@@ -196,6 +198,7 @@ private slots:
         QTest::newRow("640 x 480, openbox") << true << "640x480x24" << 1;
         QTest::newRow("640 x 480, bare server") << false << "640x480x24" << 1;
         QTest::newRow("1920 x 1080 at scale 2, openbox") << true << "1920x1080x24" << 2;
+        QTest::newRow("1920 x 1080 at scale 2, bare server") << false << "1920x1080x24" << 2;
     }
     void resultWindowOnSmallScreens() {
         QFETCH(bool, framed);
