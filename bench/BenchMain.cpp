@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process figures: every path a user waits on beside the bare operation under it.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 

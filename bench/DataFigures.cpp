@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's paths: finding the row behind a list entry, and filling the table, in
 // each edition.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list paths a user waits on: a keystroke of the incremental search, a mode switch
 // and a region step, each beside the same work done on plain Qt widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a flag and a map, beside Qt's own decoding of the same files; and the slowest
 // file that the loader takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/RatioReporter.h"
 
 #include "bench/Figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter on an entry until its result window shows its pictures, then closing it.
 
 #include "bench/BareResultDialog.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole-process figures, each beside its yardstick from the same build:
 
 - start-up: from the start of the process to the first painted main window, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadPictureFile on arbitrary bytes stored as a file: no crash, no hang, no leak, and
 // nothing larger than the picture limit comes back. The same bytes as the twin of a
 // sound picture, on a screen that scales: the twin where it loads, else the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box's searches and FindCountryIndex on arbitrary text, over the full Country
 // list. The first byte of an input picks the index a search starts after; the rest is
 // the text. Whatever a search finds must answer the text, and inserting and deleting

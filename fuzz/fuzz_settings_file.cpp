@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store reading and creating keys in an arbitrary settings file: no crash,
 // no hang, no leak; a value read comes from the file or from the defaults, and creating
 // the keys never loses a byte the file had nor makes a file that the store reads one

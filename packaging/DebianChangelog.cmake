@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian package's changelog.gz into the staged tree: the newest entry of
 # ChangeLog.txt in the Debian changelog's form. CPack runs it while it stages the
 # package (DESTDIR set, CMAKE_INSTALL_PREFIX the final prefix), with the CPACK_

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the country tables of src/data into the C++ data that the program fills its
 tables from, and its field list into the record and the field tables that the program
 uses: country-table.jsonl (the 2004 edition) into CountryTableData.cpp, and

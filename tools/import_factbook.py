@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fills the long texts of src/data/country-table.jsonl from the 2004 World Factbook.
 
 Usage: tools/import_factbook.py FACTBOOK.jsonl [table.jsonl]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the 2025 edition of the country table from the last World Factbook.
 
 Usage: tools/import_factbook_2025.py FACTBOOK-2025.jsonl

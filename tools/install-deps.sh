@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Mundora need on Debian 12; with --tests, also what
 # its tests, fuzzers, benchmarks and format check need.
 # Runs apt-get as root, through sudo when started by another user.

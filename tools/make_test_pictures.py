@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the small GIF pictures that the tests load, into tests/details/fixtures, and
 the seeds of the picture fuzzer that show the parts of a GIF, into
 fuzz/corpus/picture_file.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the globe icon res/icons/mundora.svg into the PNG sizes the program and the
 # desktop use. Needs rsvg-convert (Debian package librsvg2-bin).
 set -eu

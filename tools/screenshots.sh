@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the screenshots of docs/screenshots: runs the built program on a private X
 # server (Xvfb), drives it with xdotool and grabs each window with ImageMagick's import.
 # Usage: tools/screenshots.sh [build folder, by default build]

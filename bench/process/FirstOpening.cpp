@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first opening of a result window in a fresh process. Shows the main window and
 // selects "France"; then, from the moment of Enter, either lets the main window open
 // the entry ("mundora") or opens the bare window with the same controls for the same

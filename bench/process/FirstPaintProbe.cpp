@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt Widgets program with LD_PRELOAD: once the first window has painted,
 // prints "first-paint <CLOCK_MONOTONIC ns> <resident KiB>" to standard error and ends
 // the process on the spot. The program itself is not changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets program that shows what Mundora's main window shows at start:
 // an edit box over a list of the same 273 texts, the first selected. The yardstick of
 // Mundora's start-up.

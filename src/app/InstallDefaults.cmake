@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the installer's part once the final prefix is known: the program's defaults
 # name the folder that holds its version history. The install code sets beforehand:
 # MUNDORA_DOCDIR, MUNDORA_DATA_DIR (both may be relative to the prefix) and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the launcher `mundora` once the final prefix is known, since it names the
 # installed program and the folder of its pictures. The install code sets beforehand:
 # MUNDORA_BINDIR, MUNDORA_PROGRAM_DIR, MUNDORA_DATA_DIR (each may be relative to the

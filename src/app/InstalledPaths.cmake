@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the install scripts that write files naming paths of the installed tree.
 # Those paths are the final prefix's, as the installed program sees them: a staged
 # install (DESTDIR, a package build) writes below DESTDIR but names the paths without it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Edition2004.h"
 
 #include "data/CountryTable.h"

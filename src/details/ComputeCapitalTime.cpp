@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/ComputeCapitalTime.h"
 
 CapitalTimeOfDay ComputeCapitalTime(int utcHour, int utcMinute, int utcSecond, int localMonth,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, as JSON, what a screen reader finds of one program on the accessibility bus.
 
     accessible_tree.py PID   the windows of the program with that process id

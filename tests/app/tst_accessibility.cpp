@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
 // of the program on a private X server and a private session bus, read by Debian's
 // pyatspi as screen readers read it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the edition at start, and the command line of a Linux program: what it reads,
 // and the real program answering --help, --version and what it cannot follow.
 #include "app/CommandLine.h"

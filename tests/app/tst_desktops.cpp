@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real copies of the program on the desktops that users have: a bare X server, and
 // one whose window manager puts every window into a frame with a title bar (openbox).
 // Sizes are measured and keys typed from outside, as the user sees and types them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real copies of the program on a private X server: what the user sees when starting
 // Mundora again and again.
 #include "app/CBrowserApp.h"

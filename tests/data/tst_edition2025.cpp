@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 2025 edition's table and the lists over it, for what the windows rely on: every
 // row filled by the table's rules, every list entry leading back to its own row, the
 // regions covering every entry, and each capital's zone known to the system.

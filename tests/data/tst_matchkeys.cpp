@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/CountryTable.h"
 #include "data/ListTexts.h"
 #include "data/MatchKeys.h"

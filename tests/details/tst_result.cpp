@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/CountryTable.h"
 #include "details/UnitedStatesText.h"
 #include "support/CaptionFit.h"

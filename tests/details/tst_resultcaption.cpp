@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result window's caption as the window manager reads it, on a private X server:
 // Qt's own X11 windows put the program's name where a title is empty.
 #include "support/ResultDriver.h"

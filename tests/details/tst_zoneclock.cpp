@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock of a row with a time zone: the capital's time by the zone's own rules, all
 // year, north and south, whatever the computer's own time zone. Each case runs under
 // several computer time zones (TZ).

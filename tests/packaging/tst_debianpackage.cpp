@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package that `cpack -G DEB` makes: what it asks of the machine, and what
 // it puts there.
 #include "packaging/InstalledTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs in one process, with Qt's caches as users have them: the result window
 // opened and closed 2,000 times, and 10,000 mode switches and region steps. The live
 // heap must not grow from the first half of a run to the second; the sanitizer build's

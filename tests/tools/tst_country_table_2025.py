@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the committed 2025 table, src/data/country-table-2025.jsonl, for what the
 program relies on."""
 import collections

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the cuts and the fill of tools/import_factbook.py on small fixtures."""
 import copy
 import pathlib

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks tools/import_factbook_2025.py and its rules on small fixtures."""
 import copy
 import datetime

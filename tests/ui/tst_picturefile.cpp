@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/HostilePictures.h"
 #include "support/ReadFile.h"
 #include "ui/PictureFile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The international calling code of a 2025 row."""
 from edition2025.texts import PLACEHOLDER
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Capital text of the 2025 Factbook: the capital's name, its coordinates and the
 time texts, and the entries that a row gives the Capital list."""
 import re

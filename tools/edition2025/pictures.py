@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The flag and map files of the 2025 rows.
 
 A row shows the pictures of the 2004 row that is the same entity, where they still

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The region boxes of a 2025 row, from its Factbook map reference."""
 from edition2025.texts import FactbookError
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The long texts of the 2025 edition, cut by the rules of the 2004 import.
 
 The 2025 Factbook labels more of its texts than the 2004 one did ("total: 68,512,806

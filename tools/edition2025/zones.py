@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The time zone of a capital, chosen from the system's tzdata, and the Factbook's own
 time texts to check it against."""
 import calendar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the flag and map pictures of assets/frc and assets/mrc from open data, for the
 // country table and its 2025 edition, and two contact sheets to review them. See
 // README.md beside this file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each new picture code of the 2025 edition shows: the entities and shapes that
 // no 2004 picture shows any more. The edition's rows reuse the 2004 pictures for the
 // rest. tools/edition2025/new-pictures.json lists these codes with what they need;

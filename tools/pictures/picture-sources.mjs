@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each picture code shows, by the codes of the table (Factbook codes, not ISO).
 //
 // flag: a flag of flag-icons (ISO code, lower case) or 'own:NAME' for flags/NAME.svg;

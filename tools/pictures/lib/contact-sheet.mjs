@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One PNG with every picture small, each under its code and row name, for review.
 import { Resvg } from '@resvg/resvg-js';
 

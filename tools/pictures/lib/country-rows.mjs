@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the country table rows and the picture each row names.
 import fs from 'node:fs';
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new picture codes of the 2025 edition, checked against the edition's list of them.
 import fs from 'node:fs';
 import { parsePlaces } from './country-rows.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a flag to a GIF 300 pixels wide (and its twin twice that), keeping the 4:3
 // shape of the flag-icons drawings, which stays inside the flag control (463 x 290).
 import fs from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns rendered RGBA pixels into a single-frame GIF with a palette of its own.
 import gifenc from 'gifenc';
 

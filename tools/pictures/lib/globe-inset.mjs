@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small globe in a corner that shows where the map's frame lies on the Earth.
 import { geoOrthographic, geoPath } from 'd3-geo';
 import { STYLE } from './map-style.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses the projection of one map: centred on the territory, fitted to its extent
 // with a margin, and never closer than a few degrees so the neighbours show.
 import { geoAzimuthalEqualArea, geoBounds, geoCircle, geoEqualEarth, geoPath } from 'd3-geo';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the map of one picture entry to GIF files.
 import { frameMap } from './map-frame.mjs';
 import { mapSvg } from './map-svg.mjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours and line widths of every map, flat so the GIF palette stays small.
 export const STYLE = {
     sea: '#c4dbef',

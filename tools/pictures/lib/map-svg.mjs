@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one framed map as SVG: sea, the ocean or territory it is about, the other
 // land, a marker for what is too small to see, and a locator globe.
 import { geoDistance, geoGraticule, geoPath } from 'd3-geo';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean areas as coarse outlines in degrees (longitude, latitude). An outline
 // only has to follow the open water where two oceans meet; elsewhere it runs over
 // land, which the map draws on top. The Pacific is what the other four leave.

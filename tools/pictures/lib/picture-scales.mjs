@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture at its own size and at twice it, both drawn from the same SVG: a
 // screen that scales by two shows "name@2x.gif" in the place of "name.gif" (Qt's
 // naming), at the same size but sharp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rasterises SVG text to RGBA pixels on an opaque white ground (GIF keeps no alpha).
 import { Resvg } from '@resvg/resvg-js';
 

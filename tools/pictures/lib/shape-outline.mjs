@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edges of polygons to stroke: rings without the cuts that Natural Earth makes
 // along the antimeridian and round the South Pole, which are no coast or border.
 const EDGE = 180 - 1e-6;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Natural Earth country shapes (world-atlas) and the parts of them a map picks out.
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
