@@ -29,4 +29,11 @@ inline QRect DialogUnitsToPixels(const ControlTemplate& control) {
     return DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
 }
 
+// Where the control numbered id lies in a dialog of that template, in pixels; an
+// empty rectangle where the template has no such control.
+inline QRect ControlRect(const DialogTemplate& tpl, int id) {
+    const ControlTemplate* control = FindControl(tpl, id);
+    return control ? DialogUnitsToPixels(*control) : QRect();
+}
+
 } // namespace ui

@@ -78,7 +78,7 @@ const QStringList FactLabels = {"Country Name:",  "Capital:",
 
 // Where the control id of a dialog lies, in its window's pixels.
 QPoint Centre(const ui::DialogTemplate& dialog, int id) {
-    return ui::DialogUnitsToPixels(*ui::FindControl(dialog, id)).center();
+    return ui::ControlRect(dialog, id).center();
 }
 
 const CountryRecord& Row(const std::string& name) {

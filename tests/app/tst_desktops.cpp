@@ -30,11 +30,7 @@ const QString DefaultScreen = QStringLiteral("1280x1024x24");
 // frames it, the program answers. Starting the program takes Patience.
 constexpr int Settle = 10000;
 
-// Where control id of a dialog lies in its window, in pixels.
-QRect ControlRect(const ui::DialogTemplate& dialog, int id) {
-    return ui::DialogUnitsToPixels(*ui::FindControl(dialog, id));
-}
-
+// The client size of a dialog of that template, in pixels.
 QSize TemplateSize(const ui::DialogTemplate& dialog) {
     return ui::DialogUnitsToPixels(0, 0, dialog.cx, dialog.cy).size();
 }
@@ -92,11 +88,11 @@ private slots:
         const QRect narrow(0, 0, 314, 480);
         QTRY_COMPARE_WITH_TIMEOUT(Outer(main), narrow, Settle);
         QVERIFY(PanelOutOfSight(main));
-        QVERIFY(m_x->Click(main.id, ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
         QTRY_COMPARE_WITH_TIMEOUT(Outer(main), QRect(0, 0, 526, 480), Settle);
-        const QRect panel = ControlRect(res::BrowserDialog, SortGroupId);
+        const QRect panel = ui::ControlRect(res::BrowserDialog, SortGroupId);
         QVERIFY(ClientRect(*m_x, main.id)->width() > panel.right());
-        QVERIFY(m_x->Click(main.id, ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
         QTRY_COMPARE_WITH_TIMEOUT(Outer(main), narrow, Settle);
         QVERIFY(PanelOutOfSight(main));
 
@@ -112,7 +108,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
         // The About box: its template's size, 75 pixels shorter.
-        QVERIFY(m_x->Click(main.id, ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(Client(about).size(),
@@ -156,7 +152,7 @@ private slots:
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(Outer(main), QRect(0, 0, 314, 480), Settle);
-        const QPoint sortButton = ControlRect(res::BrowserDialog, SortButtonId).center();
+        const QPoint sortButton = ui::ControlRect(res::BrowserDialog, SortButtonId).center();
         switch (gesture) {
         case Gesture::ResultWindow: {
             QVERIFY(TypeWhenFocused(main, Keys("fra") << "Return"));
@@ -169,7 +165,7 @@ private slots:
         case Gesture::AllBox:
             QVERIFY(m_x->Click(main.id, sortButton));
             QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 526, Settle);
-            QVERIFY(m_x->Click(main.id, ControlRect(res::BrowserDialog, AllCheckId).center()));
+            QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
             break;
         case Gesture::SecondSortPress:
             QVERIFY(m_x->Click(main.id, sortButton));

@@ -26,9 +26,7 @@ const QString WarningTitle = QStringLiteral("Mundora");
 
 // Where the About button of the main window lies, in its window's pixels.
 QPoint AboutButtonCentre() {
-    return ui::DialogUnitsToPixels(
-               *ui::FindControl(res::BrowserDialog, res::browser::AboutButtonId))
-        .center();
+    return ui::ControlRect(res::BrowserDialog, res::browser::AboutButtonId).center();
 }
 
 } // namespace

@@ -62,7 +62,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 QSize ControlPixels(int id) {
-    return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, id)).size();
+    return ui::ControlRect(res::ResultDialog, id).size();
 }
 
 // The stored path of every picture that a row of either edition names, once each, with

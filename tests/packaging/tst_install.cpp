@@ -53,7 +53,7 @@ QHash<QString, QString> DesktopEntryKeys(const QString& path,
 
 // Where the flag picture lies in the result window, in its window's pixels.
 QRect FlagArea() {
-    return ui::DialogUnitsToPixels(*ui::FindControl(res::ResultDialog, res::result::FlagPictureId));
+    return ui::ControlRect(res::ResultDialog, res::result::FlagPictureId);
 }
 
 // Whether image holds picture at offset, pixel for pixel. Pixels alone: the grab's PNG
