@@ -9,13 +9,7 @@
 
 using namespace res::result;
 
-namespace {
-
-QTime Shown(const CResult& dlg) {
-    return Picker(dlg)->time();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestCapitalClock : public QObject {
     Q_OBJECT
@@ -28,11 +22,7 @@ private slots:
     // The capital's time is the wall-clock time of another place: it shows as it is,
     // whatever the computer's own zone, from the computer's local time that the picker
     // shows first to every tick.
-    void showsTheTimeInEveryComputerZone_data() {
-        QTest::addColumn<QByteArray>("zone");
-        for (const QByteArray& zone : ComputerZones)
-            QTest::newRow(zone.constData()) << zone;
-    }
+    void showsTheTimeInEveryComputerZone_data() { AddComputerZoneRows(); }
     void showsTheTimeInEveryComputerZone() {
         QFETCH(QByteArray, zone);
         UseComputerZone(zone);
@@ -41,7 +31,7 @@ private slots:
         StoppedClockResult::Now = UtcTime(2024, 1, 15, 0, 0, 0);
         const auto dlg = OpenResult<StoppedClockResult>(record);
         QVERIFY(dlg);
-        const QDateTime shown(Picker(*dlg)->date(), Shown(*dlg));
+        const QDateTime shown(Picker(*dlg)->date(), ShownTime(*dlg));
         QVERIFY2(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2,
                  qPrintable(shown.toString(Qt::ISODate)));
         for (const QTime time : {QTime(0, 0), QTime(0, 0, 30), QTime(5, 30), QTime(12, 34, 56),
@@ -49,7 +39,7 @@ private slots:
             StoppedClockResult::Now =
                 UtcTime(2024, 1, 15, time.hour(), time.minute(), time.second());
             dlg->Tick();
-            QCOMPARE(Shown(*dlg), time);
+            QCOMPARE(ShownTime(*dlg), time);
         }
     }
 
@@ -68,11 +58,11 @@ private slots:
             const QTime time = QDateTime::currentDateTimeUtc().addSecs(5 * 3600 + 30 * 60).time();
             return QTime(time.hour(), time.minute(), time.second());
         };
-        QTRY_COMPARE(Shown(*dlg), capitalNow());
+        QTRY_COMPARE(ShownTime(*dlg), capitalNow());
         QCOMPARE(picker->date(), QDate(1899, 12, 30));
         // A time typed or spun in by the user lasts until the next tick.
         Picker(*dlg)->setTime(capitalNow().addSecs(-3 * 3600));
-        QTRY_COMPARE(Shown(*dlg), capitalNow());
+        QTRY_COMPARE(ShownTime(*dlg), capitalNow());
     }
 
     // Until the first tick the picker shows the computer's own time; from then on a
@@ -84,7 +74,7 @@ private slots:
         QVERIFY(dlg);
         QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
         QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
-        const QDateTime shown(Picker(*dlg)->date(), Shown(*dlg));
+        const QDateTime shown(Picker(*dlg)->date(), ShownTime(*dlg));
         QVERIFY(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2);
         QTRY_VERIFY(dlg->GetDlgItem(TimePickerId)->isHidden());
         QVERIFY(dlg->GetDlgItem(ClockLabelId)->isHidden());
@@ -99,13 +89,13 @@ private slots:
         StoppedClockResult::Now = UtcTime(2024, 4, 30, 23, 59, 59);
         const auto april = OpenResult<StoppedClockResult>(record);
         QVERIFY(april);
-        QTRY_COMPARE(Shown(*april), QTime(0, 59, 59));
+        QTRY_COMPARE(ShownTime(*april), QTime(0, 59, 59));
         StoppedClockResult::Now = UtcTime(2024, 5, 1, 0, 0, 1);
-        QTRY_COMPARE(Shown(*april), QTime(1, 0, 1));
+        QTRY_COMPARE(ShownTime(*april), QTime(1, 0, 1));
 
         const auto may = OpenResult<StoppedClockResult>(record);
         QVERIFY(may);
-        QTRY_COMPARE(Shown(*may), QTime(2, 0, 1));
+        QTRY_COMPARE(ShownTime(*may), QTime(2, 0, 1));
     }
 };
 

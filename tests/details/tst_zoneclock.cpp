@@ -2,6 +2,7 @@
 // The clock of a row with a time zone: the capital's time by the zone's own rules, all
 // year, north and south, whatever the computer's own time zone. Each case runs under
 // several computer time zones (TZ).
+#include "support/ComputerZones.h"
 #include "support/ResultDriver.h"
 
 #include <cstdlib>
@@ -49,14 +50,6 @@ const ClockCase Cases[] = {
     {"no clock", "", 14, 0, 0, UtcTime(2025, 7, 15, 12, 0, 0), QTime()},
 };
 
-// Computer time zones, north and south, with odd offsets and their own summer times.
-const char* const ComputerZones[] = {"UTC", "Europe/Berlin", "America/Sao_Paulo",
-                                     "Australia/Lord_Howe", "Asia/Kathmandu"};
-
-QTime Shown(const CResult& dlg) {
-    return Picker(dlg)->time();
-}
-
 // A result window whose clock stands still at an instant of its own.
 class FixedInstantResult : public CResult {
 public:
@@ -76,21 +69,13 @@ private:
 class TestZoneClock : public QObject {
     Q_OBJECT
 private slots:
-    void cleanupTestCase() {
-        qunsetenv("TZ");
-        tzset();
-    }
+    void cleanupTestCase() { UseComputerZone("UTC"); }
 
     // Every case at once, each in a window of its own, under one computer time zone.
-    void capitalTime_data() {
-        QTest::addColumn<QByteArray>("computerZone");
-        for (const char* computerZone : ComputerZones)
-            QTest::newRow(computerZone) << QByteArray(computerZone);
-    }
+    void capitalTime_data() { AddComputerZoneRows(); }
     void capitalTime() {
-        QFETCH(QByteArray, computerZone);
-        qputenv("TZ", computerZone);
-        tzset();
+        QFETCH(QByteArray, zone);
+        UseComputerZone(zone);
         std::vector<std::unique_ptr<FixedInstantResult>> windows;
         for (const ClockCase& clock : Cases) {
             CountryRecord record = ShortRecord();
@@ -105,8 +90,9 @@ private slots:
             const ClockCase& clock = Cases[i];
             const CResult& dlg = *windows[i];
             if (clock.shown.isValid()) {
-                QTRY_VERIFY2(Shown(dlg) == clock.shown,
-                             qPrintable(QString("%1: %2").arg(clock.name, Shown(dlg).toString())));
+                QTRY_VERIFY2(
+                    ShownTime(dlg) == clock.shown,
+                    qPrintable(QString("%1: %2").arg(clock.name, ShownTime(dlg).toString())));
                 QVERIFY2(dlg.GetDlgItem(TimePickerId)->isVisible(), clock.name);
                 QVERIFY2(dlg.GetDlgItem(ClockLabelId)->isVisible(), clock.name);
             } else {
@@ -122,9 +108,9 @@ private slots:
         const auto dlg =
             OpenResult<StoppedClockResult>(ShortRecord(), std::string_view("Europe/Paris"));
         QVERIFY(dlg);
-        QTRY_COMPARE(Shown(*dlg), QTime(2, 59, 58));
+        QTRY_COMPARE(ShownTime(*dlg), QTime(2, 59, 58));
         StoppedClockResult::Now = UtcTime(2025, 10, 26, 1, 0, 0);
-        QTRY_COMPARE(Shown(*dlg), QTime(2, 0, 0));
+        QTRY_COMPARE(ShownTime(*dlg), QTime(2, 0, 0));
     }
 };
 

@@ -4,14 +4,19 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QTest>
 
 #include <cstdlib>
 #include <ctime>
 
 // Time zones that users run the program in: whole, half and quarter hours, both sides of
-// UTC, summer time in either half of the year, and the date line.
+// UTC, summer time in either half of the year (Lord Howe's by half an hour), a zone that
+// has given up its summer time, and the date line.
 inline const QList<QByteArray> ComputerZones = {
     "UTC",
+    "Europe/Berlin",
+    "America/Sao_Paulo",
+    "Australia/Lord_Howe",
     "America/New_York",
     "America/Los_Angeles",
     "Asia/Kolkata",
@@ -22,6 +27,13 @@ inline const QList<QByteArray> ComputerZones = {
     "Pacific/Kiritimati",
     "Asia/Kathmandu",
 };
+
+// The rows of a test that runs once in each of the ComputerZones, its column "zone".
+inline void AddComputerZoneRows() {
+    QTest::addColumn<QByteArray>("zone");
+    for (const QByteArray& zone : ComputerZones)
+        QTest::newRow(zone.constData()) << zone;
+}
 
 // Makes zone the computer's time zone for this process from now on, as TZ does for a
 // program started in it: the C library and Qt's local time both follow it.

@@ -65,3 +65,8 @@ inline QLabel* Label(const CResult& dlg, int id) {
 inline ui::TimePicker* Picker(const CResult& dlg) {
     return dlg.Item<ui::TimePicker>(res::result::TimePickerId);
 }
+
+// The time that the capital's clock shows.
+inline QTime ShownTime(const CResult& dlg) {
+    return Picker(dlg)->time();
+}

@@ -69,11 +69,7 @@ private slots:
 
     // The picker shows wall-clock times of other places: each shows as it is, whatever
     // the computer's own zone.
-    void showsEveryTimeOfDayInEveryComputerZone_data() {
-        QTest::addColumn<QByteArray>("zone");
-        for (const QByteArray& zone : ComputerZones)
-            QTest::newRow(zone.constData()) << zone;
-    }
+    void showsEveryTimeOfDayInEveryComputerZone_data() { AddComputerZoneRows(); }
     void showsEveryTimeOfDayInEveryComputerZone() {
         QFETCH(QByteArray, zone);
         UseComputerZone(zone);
