@@ -50,7 +50,7 @@ BareResultDialog::BareResultDialog(const CountryRecord& record) {
     const ui::DialogTemplate& tpl = res::ResultDialog;
     setWindowTitle(QString::fromStdString(record.Name));
     setFont(ui::Dialog::DialogFont());
-    setFixedSize(ui::DialogUnitsToPixels(0, 0, tpl.cx, tpl.cy).size());
+    setFixedSize(ui::ClientSize(tpl));
     for (const ui::ControlTemplate& control : tpl.controls) {
         QWidget* widget = MakeControl(control, this);
         widget->setGeometry(ui::DialogUnitsToPixels(control));

@@ -94,7 +94,7 @@ void Dialog::Create() {
     m_created = true;
     setWindowTitle(ToQString(m_template.caption));
     setFont(DialogFont());
-    setFixedSize(DialogUnitsToPixels(0, 0, m_template.cx, m_template.cy).size());
+    setFixedSize(ClientSize(m_template));
     CreateControls();
     BindMessageMap();
     if (m_template.styles & dialogstyle::Centered) {

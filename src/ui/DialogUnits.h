@@ -29,6 +29,11 @@ inline QRect DialogUnitsToPixels(const ControlTemplate& control) {
     return DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
 }
 
+// The client size of a dialog of that template, in pixels.
+inline QSize ClientSize(const DialogTemplate& tpl) {
+    return DialogUnitsToPixels(0, 0, tpl.cx, tpl.cy).size();
+}
+
 // Where the control numbered id lies in a dialog of that template, in pixels; an
 // empty rectangle where the template has no such control.
 inline QRect ControlRect(const DialogTemplate& tpl, int id) {

@@ -30,11 +30,6 @@ const QString DefaultScreen = QStringLiteral("1280x1024x24");
 // frames it, the program answers. Starting the program takes Patience.
 constexpr int Settle = 10000;
 
-// The client size of a dialog of that template, in pixels.
-QSize TemplateSize(const ui::DialogTemplate& dialog) {
-    return ui::DialogUnitsToPixels(0, 0, dialog.cx, dialog.cy).size();
-}
-
 // xdotool's key names for text.
 QStringList Keys(const QString& text) {
     QStringList keys;
@@ -100,7 +95,7 @@ private slots:
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), TemplateSize(res::ResultDialog), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog), Settle);
         const QPoint offCentre = Outer(result).center() - QRect(0, 0, 1280, 1024).center();
         QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
                  qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
@@ -112,7 +107,7 @@ private slots:
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(Client(about).size(),
-                                  TemplateSize(res::AboutDialog) - QSize(0, 75), Settle);
+                                  ui::ClientSize(res::AboutDialog) - QSize(0, 75), Settle);
         QVERIFY(TypeWhenFocused(about, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, AboutTitle, about), Patience);
     }
@@ -208,7 +203,7 @@ private slots:
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), TemplateSize(res::ResultDialog) * scale,
+        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog) * scale,
                                   Settle);
         const QRect outer = Outer(result);
         const QRect client = Client(result);
