@@ -5,7 +5,6 @@
 #include "bench/Figures.h"
 #include "bench/MainWindow.h"
 #include "bench/RatioReporter.h"
-#include "data/CountryTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +24,6 @@ int main(int argc, char* argv[]) {
     // The pictures' stored paths are relative to the folder that holds frc and mrc.
     if (!QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR)))
         qFatal("No assets folder");
-    FillCountryTable();
 
     // Repetitions interleaved with the other benchmarks, so that a burst of load on a
     // shared machine hits ours and its baseline alike; the command line may override.

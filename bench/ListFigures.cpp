@@ -5,8 +5,7 @@
 #include "bench/Figures.h"
 #include "bench/MainWindow.h"
 #include "browser/RegionBoxes.h"
-#include "data/ListTexts.h"
-#include "data/Regions.h"
+#include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
 #include "ui/QtText.h"
@@ -70,7 +69,7 @@ void KeystrokeMundora(benchmark::State& state) {
 }
 
 void KeystrokeBaseline(benchmark::State& state) {
-    BareListWindow bare(ToQStrings(FullListTexts(SearchMode::Country)));
+    BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     std::size_t next = 0;
     for (auto _ : state) {
         const QString typed = QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]);
@@ -94,7 +93,7 @@ void ModeSwitchMundora(benchmark::State& state) {
 }
 
 void ModeSwitchBaseline(benchmark::State& state) {
-    const QStringList capitals = ToQStrings(FullListTexts(SearchMode::Capital));
+    const QStringList capitals = ToQStrings(DefaultEdition().ListTexts(SearchMode::Capital));
     BareListWindow bare(capitals);
     for (auto _ : state) {
         bare.prompt->setText(QStringLiteral("Select Capital:"));
@@ -123,9 +122,10 @@ void RegionStepMundora(benchmark::State& state) {
 }
 
 void RegionStepBaseline(benchmark::State& state) {
-    BareListWindow bare(ToQStrings(FullListTexts(SearchMode::Country)));
-    const QStringList africa =
-        ToQStrings(RegionTexts(Regions[*RegionOfCheckBox(AfricaCheckId)], SearchMode::Country));
+    BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
+    QStringList africa;
+    for (int row : DefaultEdition().Regions()[*RegionOfCheckBox(AfricaCheckId)].Members)
+        africa << ToQStrings(DefaultEdition().RegionTexts(row, SearchMode::Country));
     for (auto _ : state) {
         bare.box->setChecked(false);
         for (const QString& text : africa) {

@@ -4,8 +4,7 @@
 #include "bench/BareResultDialog.h"
 #include "bench/Figures.h"
 #include "bench/MainWindow.h"
-#include "data/CountryTable.h"
-#include "data/MatchKeys.h"
+#include "data/Editions.h"
 #include "support/ResultWindowDriver.h"
 #include "ui/SortedListBox.h"
 
@@ -25,8 +24,7 @@ void OpenCloseMundora(benchmark::State& state) {
 }
 
 void OpenCloseBaseline(benchmark::State& state) {
-    const CountryRecord& france =
-        CountryTable[static_cast<std::size_t>(*FindCountryIndex("France"))];
+    const CountryRecord france = DefaultEdition().Record(*DefaultEdition().FindRow("France"));
     for (auto _ : state) {
         BareResultDialog dialog(france);
         const CloseWhenMapShown closer;

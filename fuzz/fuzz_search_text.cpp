@@ -4,7 +4,7 @@
 // the text. Whatever a search finds must answer the text, and inserting and deleting
 // the text must leave the list as it was.
 
-#include "data/CountryTable.h"
+#include "data/Editions.h"
 #include "data/ListTexts.h"
 #include "data/MatchKeys.h"
 #include "fuzz/FuzzApplication.h"
@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartApplication<QApplication>();
     static ui::SortedListBox list;
     List = &list;
-    FillCountryTable();
-    List->AddStrings(FullListTexts(SearchMode::Country));
+    List->AddStrings(DefaultEdition().ListTexts(SearchMode::Country));
     return 0;
 }
 

@@ -18,7 +18,8 @@ namespace st = ui::style;
 constexpr ui::ControlTemplate kControls[] = {
     {kNoId, ControlKind::Icon, AppIconPath, 21, 13, 20, 20},
     {kNoId, ControlKind::Label, "Mundora Version " MUNDORA_VERSION, 62, 10, 176, 8},
-    {kNoId, ControlKind::Label, NOTICE_BEFORE_YEAR "2004" NOTICE_AFTER_YEAR, 61, 20, 146, 21},
+    // The About box puts the year of the facts shown into the notice.
+    {kNoId, ControlKind::Label, NOTICE_BEFORE_YEAR "YYYY" NOTICE_AFTER_YEAR, 61, 20, 146, 21},
     {OkButtonId, ControlKind::PushButton, "OK", 19, 114, 54, 12, st::TabStop},
     {ViewHistoryId, ControlKind::DefaultPushButton, "View Version Histroy", 225, 113, 93, 12,
      st::TabStop | st::MultiLine},

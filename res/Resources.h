@@ -17,8 +17,7 @@ extern const ui::DialogTemplate AboutDialog;   // 100
 extern const ui::DialogTemplate BrowserDialog; // 102
 extern const ui::DialogTemplate ResultDialog;  // 103
 
-// The About box's notice of its maker and of the year of the facts shown, as its template
-// has it for 2004.
+// The About box's notice of its maker and of the year of the facts shown.
 std::string AboutNotice(std::string_view factsYear);
 
 inline constexpr int AboutMenuStringId = 101;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Turns the country tables of src/data into the C++ data that the program fills its
-tables from, and its field list into the record and the field tables that the program
-uses: country-table.jsonl (the 2004 edition) into CountryTableData.cpp, and
-country-table-2025.jsonl into CountryTableData2025.cpp, whose rows have the same
-fields and four more columns (EDITION_COLUMNS).
+"""Turns the editions of src/data into the C++ data that the program reads them from,
+and the field list into the record and the field tables that the program uses.
+
+Each edition YEAR of EDITIONS is two files of src/data: country-table-YEAR.jsonl, one
+row per line (the record's fields and ROW_COLUMNS), and edition-YEAR.json (the keys of
+EDITION_KEYS). They become CountryTableDataYEAR.cpp; EditionList.cpp lists the editions,
+the first being the one shown when nobody chooses.
 
 Usage: tools/gen_country_table.py [--check]
 With --check, writes nothing and fails when an output file differs from what the
@@ -14,6 +16,10 @@ import json
 import pathlib
 import sys
 
+# The editions, oldest first; the first is the default. A new edition is its two data
+# files and its year here.
+EDITIONS = ["2004", "2025"]
+
 # The fields of a record, in its order: the one list of them.
 FIELDS = ["Name", "Capital", "Population", "Area", "Location", "Coordinates",
           "Nationality", "EthnicGroups", "Religions", "Languages", "Independence",
@@ -21,12 +27,21 @@ FIELDS = ["Name", "Capital", "Population", "Area", "Location", "Coordinates",
           "UtcHours", "DstFlag", "ExtraMinutes", "CallingCode"]
 NUMBERS = {"UtcHours", "DstFlag", "ExtraMinutes"}
 TEXTS = [f for f in FIELDS if f not in NUMBERS]
-ROWS = 268
-# The 2025 edition's columns beside the fields: the capital's IANA time zone ("" for
-# none), and the row's texts in the Capital list, its aliases in the Country list and
-# the captions of its region boxes.
-EDITION_COLUMNS = ["TimeZone", "CapitalTexts", "Aliases", "Regions"]
-EDITION_LISTS = EDITION_COLUMNS[1:]
+# The search modes, in the program's order, and the list column of each.
+MODES = ["Country", "Capital", "InternetCode"]
+LIST_COLUMNS = {"Country": "CountryTexts", "Capital": "CapitalTexts",
+                "InternetCode": "InternetTexts"}
+# A row's columns beside the fields: the entity of the Factbook archive that it shows
+# (its FIPS code); its capital's IANA time zone and the zone that stands for it where
+# a system lacks that name ("" for none); its entries in the list of each search mode;
+# and, by mode, the texts that a region checked again brings back where they are not
+# its list texts.
+ROW_COLUMNS = ["Entity", "TimeZone", "FallbackZone", *LIST_COLUMNS.values(), "RegionTexts"]
+# The edition's own keys: its year; what its windows' captions add ("" for nothing);
+# what --help says of it ("" for nothing); the modes whose list loses its first entry
+# after a fill; and the regions of the panel's boxes, in their order, each with the
+# Names of its members in the order it adds their texts.
+EDITION_KEYS = ["year", "caption", "summary", "dropsFirstEntry", "regions"]
 
 # The line that names the licence of the code written, as in every source.
 LICENCE_LINE = "// SPDX-License-Identifier: GPL-3.0-or-later"
@@ -63,7 +78,7 @@ inline constexpr std::array<CountryField<std::int32_t>, {numbers}> CountryNumber
 {number_fields}
 }}}};
 
-// The built-in values of one row, field by field as in the two tables.
+// The built-in values of one row, field by field as in the tables.
 struct CountryRowData {{
     std::array<std::string_view, CountryTextFields.size()> Texts;
     std::array<std::int32_t, CountryNumberFields.size()> Numbers;
@@ -71,8 +86,8 @@ struct CountryRowData {{
 """
 
 
-def literal(text):
-    if not text or not text.isascii():
+def literal(text, allow_empty=False):
+    if (not text and not allow_empty) or not text.isascii():
         raise ValueError(f"text must be non-empty ASCII: {text!r}")
     out = []
     for ch in text:
@@ -96,50 +111,52 @@ def generate_record():
                                 number_fields=fields([f for f in FIELDS if f in NUMBERS]))
 
 
-def check_fields(rows, extra=()):
+def check_edition(year, edition, rows):
+    if list(edition) != EDITION_KEYS or edition["year"] != year:
+        raise ValueError(f"edition-{year}.json: keys {list(edition)}, year {edition['year']!r}")
+    if not set(edition["dropsFirstEntry"]) <= set(MODES):
+        raise ValueError(f"edition-{year}.json: unknown modes {edition['dropsFirstEntry']}")
     for expected, row in enumerate(rows):
         if row.get("row") != expected:
-            raise ValueError(f"row {expected} is out of order")
-        if set(row) != set(FIELDS) | {"row", *extra}:
-            raise ValueError(f"row {expected} has fields {sorted(row)}")
+            raise ValueError(f"{year} row {expected} is out of order")
+        if list(row) != ["row", *FIELDS, *ROW_COLUMNS]:
+            raise ValueError(f"{year} row {expected} has fields {list(row)}")
         for field in NUMBERS:
             if not isinstance(row[field], int):
-                raise ValueError(f"row {expected} {field} must be a number")
+                raise ValueError(f"{year} row {expected} {field} must be a number")
+        if not set(row["RegionTexts"]) <= set(MODES):
+            raise ValueError(f"{year} row {expected}: RegionTexts of unknown modes")
+    names = [row["Name"] for row in rows]
+    if len(set(names)) != len(names):
+        raise ValueError(f"{year}: two rows have the same Name")
 
 
-def row_lines(row, indent):
-    """The initialiser of one CountryRowData."""
-    lines = [f"{indent}// {row['row']} {row['Name']}", f"{indent}{{{{"]
+def row_lines(row):
+    """The initialiser of one EditionRowData."""
+    lines = [f"    // {row['row']} {row['Name']}", "    {{{"]
     for field in TEXTS:
-        lines.append(f"{indent}    {literal(row[field])}, // {field}")
+        lines.append(f"        {literal(row[field])}, // {field}")
     numbers = [f for f in FIELDS if f in NUMBERS]
-    lines.append(f"{indent}}}, {{" + ", ".join(str(row[f]) for f in numbers) + "}},")
+    lines.append("    }, {" + ", ".join(str(row[f]) for f in numbers) + "}},")
+    columns = [literal(row[c], allow_empty=True) for c in ("Entity", "TimeZone", "FallbackZone")]
+    lines.append("     " + ", ".join(columns) + "},")
     return lines
 
 
-def generate(rows):
-    check_fields(rows)
-    lines = [
-        LICENCE_LINE,
-        "// Generated by tools/gen_country_table.py from country-table.jsonl. Do not edit.",
-        '#include "data/CountryTableData.h"',
-        "",
-        "using namespace std::string_view_literals;",
-        "",
-        "const CountryRowData kCountryTableData[268] = {",
-    ]
-    for row in rows:
-        lines += row_lines(row, "    ")
-    lines.append("};")
-    return "\n".join(lines) + "\n"
+def row_texts(name, pairs):
+    lines = [f"constexpr std::array<RowText, {len(pairs)}> {name} = {{{{"]
+    lines += [f"    {{{number}, {literal(text)}}}," for number, text in pairs]
+    return lines + ["}};", ""]
 
 
-def generate_2025(rows):
-    check_fields(rows, EDITION_COLUMNS)
+def generate_edition(year, edition, rows):
+    check_edition(year, edition, rows)
+    row_of = {row["Name"]: row["row"] for row in rows}
     lines = [
         LICENCE_LINE,
-        "// Generated by tools/gen_country_table.py from country-table-2025.jsonl. Do not edit.",
-        '#include "data/CountryTableData2025.h"',
+        f"// Generated by tools/gen_country_table.py from country-table-{year}.jsonl and",
+        f"// edition-{year}.json. Do not edit.",
+        '#include "data/EditionData.h"',
         "",
         "#include <array>",
         "",
@@ -147,27 +164,52 @@ def generate_2025(rows):
         "",
         "namespace {",
         "",
-        f"constexpr std::array<CountryRowData, {len(rows)}> Rows = {{{{",
+        f"constexpr std::array<EditionRowData, {len(rows)}> Rows = {{{{",
     ]
     for row in rows:
-        lines += row_lines(row, "    ")
-    lines += ["}};", "", f"constexpr std::array<std::string_view, {len(rows)}> TimeZones = {{{{"]
-    for row in rows:
-        zone = literal(row["TimeZone"]) if row["TimeZone"] else '""sv'
-        lines.append(f"    {zone}, // {row['row']} {row['Name']}")
-    lines.append("}};")
-    for column in EDITION_LISTS:
-        texts = [(row["row"], text) for row in rows for text in row[column]]
-        lines += ["", f"constexpr std::array<RowText, {len(texts)}> {column} = {{{{"]
-        lines += [f"    {{{number}, {literal(text)}}}," for number, text in texts]
-        lines.append("}};")
-    lines += [
-        "",
-        "} // namespace",
-        "",
-        "const EditionTableData kCountryTableData2025 = {Rows, TimeZones, "
-        + ", ".join(EDITION_LISTS) + "};",
-    ]
+        lines += row_lines(row)
+    lines += ["}};", ""]
+    for mode in MODES:
+        lines += row_texts(f"{mode}Texts",
+                           [(row["row"], text) for row in rows for text in row[LIST_COLUMNS[mode]]])
+        lines += row_texts(f"{mode}RegionTexts",
+                           [(row["row"], text) for row in rows
+                            for text in row["RegionTexts"].get(mode, [])])
+    regions = []
+    for number, region in enumerate(edition["regions"]):
+        unknown = [name for name in region["members"] if name not in row_of]
+        if unknown or len(set(region["members"])) != len(region["members"]):
+            raise ValueError(f"{year} region {region['caption']!r}: members {unknown}")
+        members = ", ".join(str(row_of[name]) for name in region["members"])
+        lines += [f"constexpr std::array<int, {len(region['members'])}> Members{number} = "
+                  f"{{{members}}};"]
+        regions.append(f"    {{{literal(region['caption'])}, Members{number}}},")
+    lines += ["", f"constexpr std::array<RegionData, {len(regions)}> Regions = {{{{",
+              *regions, "}};", "", "} // namespace", "",
+              f"extern const EditionData Edition{year}Data;",
+              f"const EditionData Edition{year}Data = {{",
+              f"    {literal(year)},",
+              f"    {literal(edition['caption'], allow_empty=True)},",
+              f"    {literal(edition['summary'], allow_empty=True)},",
+              "    Rows,",
+              "    {" + ", ".join("true" if mode in edition["dropsFirstEntry"] else "false"
+                                  for mode in MODES) + "},",
+              "    {" + ", ".join(f"{mode}Texts" for mode in MODES) + "},",
+              "    {" + ", ".join(f"{mode}RegionTexts" for mode in MODES) + "},",
+              "    Regions,",
+              "};"]
+    return "\n".join(lines) + "\n"
+
+
+def generate_list():
+    lines = [LICENCE_LINE,
+             "// Generated by tools/gen_country_table.py from its list of editions. Do not edit.",
+             '#include "data/Editions.h"', "", "#include <array>", ""]
+    lines += [f"extern const EditionData Edition{year}Data;" for year in EDITIONS]
+    lines += ["", "std::span<const Edition> Editions() {",
+              f"    static const std::array<Edition, {len(EDITIONS)}> editions = {{{{",
+              *[f"        Edition(Edition{year}Data)," for year in EDITIONS],
+              "    }};", "    return editions;", "}"]
     return "\n".join(lines) + "\n"
 
 
@@ -175,20 +217,29 @@ def read_rows(path):
     return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
 
 
+def dump_edition(edition):
+    """edition-YEAR.json as it is kept: a region a line."""
+    head = {key: edition[key] for key in EDITION_KEYS if key != "regions"}
+    lines = ["{" + json.dumps(head)[1:-1] + ',', ' "regions": [']
+    lines += ["  " + json.dumps(region) + ("," if number + 1 < len(edition["regions"]) else "")
+              for number, region in enumerate(edition["regions"])]
+    return "\n".join(lines + [" ]", "}"]) + "\n"
+
+
+def dump_rows(rows):
+    return "".join(json.dumps(row) + "\n" for row in rows)
+
+
 def main(argv):
     check = "--check" in argv
     if [a for a in argv[1:] if a != "--check"]:
         raise SystemExit(__doc__)
     here = pathlib.Path(__file__).resolve().parent.parent / "src" / "data"
-    rows = read_rows(here / "country-table.jsonl")
-    if len(rows) != ROWS:
-        raise SystemExit(f"country-table.jsonl: {len(rows)} rows, expected {ROWS}")
-    outputs = {
-        here / "CountryTableData.cpp": generate(rows),
-        here / "CountryRecord.h": generate_record(),
-        here / "CountryTableData2025.cpp":
-            generate_2025(read_rows(here / "country-table-2025.jsonl")),
-    }
+    outputs = {here / "CountryRecord.h": generate_record(), here / "EditionList.cpp": generate_list()}
+    for year in EDITIONS:
+        edition = json.loads((here / f"edition-{year}.json").read_text(encoding="ascii"))
+        rows = read_rows(here / f"country-table-{year}.jsonl")
+        outputs[here / f"CountryTableData{year}.cpp"] = generate_edition(year, edition, rows)
     for path, text in outputs.items():
         if not check:
             path.write_text(text, encoding="ascii")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fills the long texts of src/data/country-table.jsonl from the 2004 World Factbook.
+"""Fills the long texts of src/data/country-table-2004.jsonl from the 2004 World Factbook.
 
 Usage: tools/import_factbook.py FACTBOOK.jsonl [table.jsonl]
        tools/gen_country_table.py
@@ -8,8 +8,8 @@ Usage: tools/import_factbook.py FACTBOOK.jsonl [table.jsonl]
 FACTBOOK.jsonl holds one object per table row, in row order: "row", "name" (the
 table's Name) and the raw 2004 texts ("Population", "Area", "Nationality", ...;
 null where the edition has none).
-The table file defaults to src/data/country-table.jsonl and is rewritten in place;
-afterwards gen_country_table.py turns it into CountryTableData.cpp.
+The table file defaults to src/data/country-table-2004.jsonl and is rewritten in place;
+afterwards gen_country_table.py turns it into CountryTableData2004.cpp.
 
 Only the eleven long texts change. Name, Capital, the codes, the picture files, the
 time numbers, the three rows given whole (0, 1, 24) and the texts in FIXED_CELLS stay
@@ -126,7 +126,7 @@ def main(argv):
         raise SystemExit(__doc__)
     factbook = pathlib.Path(argv[1])
     here = pathlib.Path(__file__).resolve().parent.parent / "src" / "data"
-    target = pathlib.Path(argv[2]) if len(argv) == 3 else here / "country-table.jsonl"
+    target = pathlib.Path(argv[2]) if len(argv) == 3 else here / "country-table-2004.jsonl"
     try:
         table = fill(read_jsonl(target), read_jsonl(factbook))
     except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys

@@ -9,8 +9,10 @@ FACTBOOK-2025.jsonl holds the raw 2025 texts of every entity, one object per lin
 python3-phonenumbers. Writes, from scratch each time:
 
 - src/data/country-table-2025.jsonl: World, then every country, dependency, disputed
-  area and ocean sorted by Name without regard to case; the twenty fields of the 2004
-  table and TimeZone, CapitalTexts, Aliases and Regions;
+  area and ocean sorted by Name without regard to case: the twenty fields of the 2004
+  table and the columns that gen_country_table.py names (ROW_COLUMNS);
+- src/data/edition-2025.json: the edition's year, captions and the members of the
+  region panel's boxes;
 - tools/edition2025/new-pictures.json: the flags and maps the rows name that no
   2004 file shows;
 - tools/edition2025/zone-check.md: each chosen zone checked against the Factbook's
@@ -31,8 +33,9 @@ from edition2025.texts import PLACEHOLDER, FactbookError
 
 HERE = pathlib.Path(__file__).resolve().parent
 REPO = HERE.parent
-TABLE_2004 = REPO / "src" / "data" / "country-table.jsonl"
+TABLE_2004 = REPO / "src" / "data" / "country-table-2004.jsonl"
 TABLE_2025 = REPO / "src" / "data" / "country-table-2025.jsonl"
+EDITION_2025 = REPO / "src" / "data" / "edition-2025.json"
 EDITION = HERE / "edition2025"
 ZONEINFO = pathlib.Path("/usr/share/zoneinfo")
 
@@ -45,7 +48,9 @@ ALIASES = {
     "United States": ["USA"],
     "United Kingdom": ["UK", "Great Britain", "GB"],
 }
-EXTRA_FIELDS = gen_country_table.EDITION_COLUMNS
+# What the edition says of itself besides its rows.
+THIS_EDITION = {"year": "2025", "caption": "2025", "summary": "those of the last World Factbook",
+           "dropsFirstEntry": []}
 NO_CLOCK = 14
 
 
@@ -128,9 +133,13 @@ def record_of(entity, currency_raw, old_row, sources):
     record["TimeZone"], record["UtcHours"], record["DstFlag"], record["ExtraMinutes"] = numbers
     record["CallingCode"] = calling_codes.calling_code(entity, sources.borrowed, sources.lookup)
     judged_capitals = judgements["capital_lists"].get(name)
+    record["Entity"] = entity["source_code"].upper()
+    record["FallbackZone"] = ""
+    record["CountryTexts"] = [name, *ALIASES.get(name, [])]
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
                               else capitals.list_texts(record["Capital"]))
-    record["Aliases"] = ALIASES.get(name, [])
+    record["InternetTexts"] = [] if record["InternetCode"] == PLACEHOLDER else [record["InternetCode"]]
+    record["RegionTexts"] = {}
     record["Regions"] = regions.regions(entity, judgements["regions"])
     if new_picture:
         new_picture = {"code": new_picture.pop("code"), "name": name,
@@ -168,15 +177,43 @@ def old_rows(entities, table_2004, same_entities):
 
 
 def ordered(records):
-    """World first, the rest by Name without regard to case, numbered."""
+    """World first, the rest by Name without regard to case."""
     world = [record for record in records if record["Name"] == WORLD]
     rest = sorted((record for record in records if record["Name"] != WORLD),
                   key=lambda record: record["Name"].lower())
     if len(world) != 1:
         raise FactbookError("the extract needs one World entry")
-    return [{"row": number, **{field: record[field]
-                               for field in gen_country_table.FIELDS + EXTRA_FIELDS}}
-            for number, record in enumerate(world + rest)]
+    return world + rest
+
+
+def name_shared_texts(rows):
+    """A text that several rows list ("Kingston", ".ps") names its row in each entry
+    ("Kingston (Jamaica)"), so that every entry opens the row it was made from."""
+    for column in gen_country_table.LIST_COLUMNS.values():
+        listing = {}
+        for row in rows:
+            for text in row[column]:
+                listing[text] = listing.get(text, 0) + 1
+        for row in rows:
+            row[column] = [f"{text} ({row['Name']})" if listing[text] > 1 else text
+                           for text in row[column]]
+
+
+def table_rows(records):
+    """The rows as the table keeps them, numbered, their list texts each naming its row."""
+    rows = [{"row": number, **{field: record[field] for field in
+                               gen_country_table.FIELDS + gen_country_table.ROW_COLUMNS}}
+            for number, record in enumerate(records)]
+    name_shared_texts(rows)
+    return rows
+
+
+def edition_of(records):
+    """The edition's own keys, with the members of each box in row order."""
+    members = {box: [record["Name"] for record in records if box in record["Regions"]]
+               for box in regions.BOXES}
+    return {**THIS_EDITION,
+            "regions": [{"caption": box, "members": members[box]} for box in regions.BOXES]}
 
 
 def check_rows(rows):
@@ -187,7 +224,8 @@ def check_rows(rows):
     for row in rows:
         texts = [row[field] for field in gen_country_table.FIELDS
                  if field not in gen_country_table.NUMBERS]
-        texts += row["CapitalTexts"] + row["Aliases"] + row["Regions"]
+        for column in gen_country_table.LIST_COLUMNS.values():
+            texts += row[column]
         for text in texts + ([row["TimeZone"]] if row["TimeZone"] else []):
             gen_country_table.literal(text)
 
@@ -209,10 +247,12 @@ def build(entities, table_2004, judgements, zone_table, lookup):
             new_pictures.append(new_picture)
         if check:
             checks[name] = check
-    rows = ordered(records)
+    records = ordered(records)
+    rows = table_rows(records)
     check_rows(rows)
     pictures.check_distinct(rows)
-    return rows, sorted(new_pictures, key=lambda picture: picture["code"]), checks
+    return (rows, edition_of(records), sorted(new_pictures, key=lambda picture: picture["code"]),
+            checks)
 
 
 def utc(minutes):
@@ -280,8 +320,9 @@ def read_jsonl(path):
     return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
 
 
-def write_outputs(rows, new_pictures, report, table_path, edition_dir):
-    table_path.write_text("".join(json.dumps(row) + "\n" for row in rows), encoding="ascii")
+def write_outputs(rows, edition, new_pictures, report, table_path, edition_path, edition_dir):
+    table_path.write_text(gen_country_table.dump_rows(rows), encoding="ascii")
+    edition_path.write_text(gen_country_table.dump_edition(edition), encoding="ascii")
     (edition_dir / "new-pictures.json").write_text(
         json.dumps(new_pictures, indent=2) + "\n", encoding="ascii")
     (edition_dir / "zone-check.md").write_text(report, encoding="ascii")
@@ -294,12 +335,12 @@ def main(argv):
         judgements = json.loads((EDITION / "judgements.json").read_text(encoding="ascii"))
         zone_table = zones.read_zone_table(
             (ZONEINFO / "zone1970.tab").read_text(encoding="utf-8"))
-        rows, new_pictures, checks = build(
+        rows, edition, new_pictures, checks = build(
             read_jsonl(pathlib.Path(argv[1])), read_jsonl(TABLE_2004), judgements,
             zone_table, calling_codes.phonenumbers_lookup())
         report = zone_report(checks, judgements["zone_disagreements"],
                              tzdata_version(ZONEINFO))
-        write_outputs(rows, new_pictures, report, TABLE_2025, EDITION)
+        write_outputs(rows, edition, new_pictures, report, TABLE_2025, EDITION_2025, EDITION)
     except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys
         raise SystemExit(f"import_factbook_2025: {error}")
 

@@ -5,8 +5,7 @@
 // row ("bare"). Prints the milliseconds until the map's first paint.
 
 #include "bench/BareResultDialog.h"
-#include "data/CountryTable.h"
-#include "data/MatchKeys.h"
+#include "data/Editions.h"
 #include "support/ResultWindowDriver.h"
 #include "ui/SortedListBox.h"
 
@@ -37,8 +36,7 @@ int main(int argc, char* argv[]) {
     const auto shown = [&] { shownAt = clock.nsecsElapsed(); };
     clock.start();
     if (which == QLatin1String("bare")) {
-        BareResultDialog dialog(
-            CountryTable[static_cast<std::size_t>(*FindCountryIndex("France"))]);
+        BareResultDialog dialog(DefaultEdition().Record(*DefaultEdition().FindRow("France")));
         const CloseWhenMapShown closer(shown);
         dialog.exec();
     } else {

@@ -3,8 +3,7 @@
 // an edit box over a list of the same 273 texts, the first selected. The yardstick of
 // Mundora's start-up.
 
-#include "data/CountryTable.h"
-#include "data/ListTexts.h"
+#include "data/Editions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,9 +19,8 @@ int main(int argc, char* argv[]) {
     auto* list = new QListWidget(&dialog);
     layout->addWidget(edit);
     layout->addWidget(list);
-    FillCountryTable();
-    for (const std::string& text : FullListTexts(SearchMode::Country))
-        list->addItem(QString::fromStdString(text));
+    for (std::string_view text : DefaultEdition().ListTexts(SearchMode::Country))
+        list->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     list->sortItems();
     list->setCurrentRow(0);
     edit->setText(list->currentItem()->text());

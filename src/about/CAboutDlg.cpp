@@ -10,10 +10,12 @@
 
 using namespace res::about;
 
-CAboutDlg::CAboutDlg(std::string installDir, std::string edition, QWidget* parent)
+CAboutDlg::CAboutDlg(std::string installDir, std::string caption, std::string factsYear,
+                     QWidget* parent)
     : ui::Dialog(res::AboutDialog, parent)
     , m_installDir(std::move(installDir))
-    , m_edition(std::move(edition)) {}
+    , m_caption(std::move(caption))
+    , m_factsYear(std::move(factsYear)) {}
 
 CAboutDlg::~CAboutDlg() = default;
 
@@ -27,11 +29,10 @@ void CAboutDlg::BindMessageMap() {
 
 bool CAboutDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    if (!m_edition.empty()) {
-        setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_edition));
-        qobject_cast<QLabel*>(Controls().at(NoticeIndex))
-            ->setText(ui::ToQString(res::AboutNotice(m_edition)));
-    }
+    if (!m_caption.empty())
+        setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_caption));
+    qobject_cast<QLabel*>(Controls().at(NoticeIndex))
+        ->setText(ui::ToQString(res::AboutNotice(m_factsYear)));
     // The icon stands for the program.
     for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
         icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));

@@ -9,9 +9,10 @@
 class CAboutDlg : public ui::Dialog {
     Q_OBJECT
 public:
-    // installDir: the folder of ChangeLog.txt, as the settings store it; edition: the
-    // year of the facts shown when it is not the default edition's, else empty.
-    explicit CAboutDlg(std::string installDir, std::string edition = {}, QWidget* parent = nullptr);
+    // installDir: the folder of ChangeLog.txt, as the settings store it; caption: what the
+    // edition shown adds to the caption, or nothing; factsYear: the year of its facts.
+    CAboutDlg(std::string installDir, std::string caption, std::string factsYear,
+              QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
     // The box is this many pixels shorter than its template.
@@ -27,5 +28,6 @@ private:
     void OnViewHistory();
 
     const std::string m_installDir;
-    const std::string m_edition;
+    const std::string m_caption;
+    const std::string m_factsYear;
 };

@@ -87,13 +87,13 @@ bool CBrowserApp::InitInstance() {
     return false;
 }
 
-Edition CBrowserApp::ChosenEdition(std::optional<Edition> commandLine) {
+const Edition& CBrowserApp::ChosenEdition(const Edition* commandLine) {
     std::string setting;
     const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
     const EditionChoice choice = ChooseEdition(commandLine, code, setting);
     if (!choice.notice.empty())
         std::cerr << "mundora: " << choice.notice << "\n";
-    return choice.edition;
+    return *choice.edition;
 }
 
 void CBrowserApp::CreateKeys() {

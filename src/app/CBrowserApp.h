@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/Edition.h"
+#include "data/Editions.h"
 #include "platform/InstanceMarker.h"
 #include "ui/Application.h"
 
@@ -39,7 +39,7 @@ public:
 private:
     void CreateKeys();
     // The edition of the main window: the command line's, else the settings' value.
-    Edition ChosenEdition(std::optional<Edition> commandLine);
+    const Edition& ChosenEdition(const Edition* commandLine);
 
     int m_exitStatus = 0;
 };

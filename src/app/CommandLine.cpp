@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <iostream>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -38,7 +39,7 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
             refuse("unexpected argument '" + std::string(argument) + "'");
         }
         if (year) {
-            request.edition = EditionOfYear(*year);
+            request.edition = FindEdition(*year);
             if (!request.edition)
                 refuse("unknown edition '" + std::string(*year) + "'; choose " + EditionYears());
         }
@@ -52,14 +53,61 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     return request;
 }
 
+namespace {
+
+// The editions as --help offers them: "2004 (the default) or 2025, those of the last
+// World Factbook".
+std::string EditionChoices() {
+    std::string choices;
+    const std::span<const Edition> editions = Editions();
+    for (std::size_t i = 0; i < editions.size(); ++i) {
+        choices.append(i == 0                     ? ""
+                       : i + 1 == editions.size() ? " or "
+                                                  : "; ")
+            .append(editions[i].Year());
+        if (&editions[i] == &DefaultEdition())
+            choices.append(" (the default)");
+        if (!editions[i].Summary().empty())
+            choices.append(", ").append(editions[i].Summary());
+    }
+    return choices;
+}
+
+// text in lines of at most width characters, each but the first after indent blanks.
+std::string Wrapped(std::string_view text, std::size_t indent, std::size_t width) {
+    std::string lines;
+    std::size_t lineLength = indent;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (lineLength > indent && lineLength + 1 + word.size() > width) {
+            lines.append("\n").append(indent, ' ');
+            lineLength = indent;
+        } else if (lineLength > indent) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines;
+}
+
+} // namespace
+
 std::string HelpText() {
+    constexpr std::string_view option = "  --edition YEAR  ";
     return "Usage: mundora [--edition YEAR]\n"
            "Facts, flags and maps of the countries, territories and oceans of the world.\n"
+           "\n" +
+           std::string(option) +
+           Wrapped("the facts to show: " + EditionChoices() +
+                       ". Without it, the value Edition in the section "
+                       "[Software\\Pellvane\\Mundora\\Settings] of "
+                       "~/.config/Pellvane/Mundora.conf chooses.",
+                   option.size(), 80) +
            "\n"
-           "  --edition YEAR  the facts to show: 2004 (the default) or 2025, those of the\n"
-           "                  last World Factbook. Without it, the value Edition in the\n"
-           "                  section [Software\\Pellvane\\Mundora\\Settings] of\n"
-           "                  ~/.config/Pellvane/Mundora.conf chooses.\n"
            "  -h, --help      show this help and end\n"
            "  --version       show the version and end\n"
            "\n"

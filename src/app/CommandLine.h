@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/Edition.h"
+#include "data/Editions.h"
 
 #include <optional>
 #include <string>
@@ -11,8 +11,8 @@
 struct StartRequest {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
-    std::optional<Edition> edition; // from --edition
-    std::string error;              // for Refuse: what is wrong, said to the user
+    const Edition* edition = nullptr; // from --edition
+    std::string error;                // for Refuse: what is wrong, said to the user
 };
 
 // Reads the program's arguments, without its name. --help and --version win wherever

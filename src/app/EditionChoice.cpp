@@ -14,23 +14,24 @@ std::string_view WithoutBlanks(std::string_view text) {
 }
 
 std::string Fallback() {
-    return "; showing the facts of " + std::string(EditionYear(DefaultEdition));
+    return "; showing the facts of " + std::string(DefaultEdition().Year());
 }
 
 } // namespace
 
-EditionChoice ChooseEdition(std::optional<Edition> commandLine, long settingCode,
+EditionChoice ChooseEdition(const Edition* commandLine, long settingCode,
                             std::string_view setting) {
     if (commandLine)
-        return {*commandLine, {}};
+        return {commandLine, {}};
     if (settingCode == platform::regerror::MoreData)
-        return {DefaultEdition, "the setting Edition is too long to name an edition" + Fallback()};
+        return {&DefaultEdition(),
+                "the setting Edition is too long to name an edition" + Fallback()};
     const std::string_view year = WithoutBlanks(setting);
     // No value, an empty one, or no settings to read: the default, as always.
     if (settingCode != platform::regerror::Success || year.empty())
         return {};
-    if (const std::optional<Edition> edition = EditionOfYear(year))
-        return {*edition, {}};
-    return {DefaultEdition, "the setting Edition=" + std::string(setting) + " names no edition (" +
-                                EditionYears() + ")" + Fallback()};
+    if (const Edition* edition = FindEdition(year))
+        return {edition, {}};
+    return {&DefaultEdition(), "the setting Edition=" + std::string(setting) +
+                                   " names no edition (" + EditionYears() + ")" + Fallback()};
 }

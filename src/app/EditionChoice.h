@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/Edition.h"
+#include "data/Editions.h"
 
 #include <optional>
 #include <string>
@@ -9,12 +9,11 @@
 
 // The edition that a start shows, and what to tell the user about the choice.
 struct EditionChoice {
-    Edition edition = DefaultEdition;
+    const Edition* edition = &DefaultEdition();
     std::string notice; // empty, or a line for stderr about a setting that was passed over
 };
 
 // The command line's edition wins; else the settings value Edition, read with the
 // store's result code, blanks around it aside; else the default. A value that names no
 // edition leaves the default, with a notice: the program still starts.
-EditionChoice ChooseEdition(std::optional<Edition> commandLine, long settingCode,
-                            std::string_view setting);
+EditionChoice ChooseEdition(const Edition* commandLine, long settingCode, std::string_view setting);

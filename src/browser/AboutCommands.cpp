@@ -4,7 +4,7 @@
 #include "about/CAboutDlg.h"
 
 void CBrowserDlg::OnAboutButton() {
-    CAboutDlg about(m_installDir, std::string(EditionCaption()));
+    CAboutDlg about(m_installDir, std::string(m_edition.Caption()), std::string(m_edition.Year()));
     about.DoModal();
 }
 

@@ -2,7 +2,6 @@
 #include "browser/CBrowserDlg.h"
 
 #include "browser/RegionBoxes.h"
-#include "data/CountryEdition.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "ui/EditBox.h"
@@ -22,10 +21,10 @@ constexpr int TypedTextLimit = 40;
 
 } // namespace
 
-CBrowserDlg::CBrowserDlg(std::string installDir, Edition edition, QWidget* parent)
+CBrowserDlg::CBrowserDlg(std::string installDir, const Edition& edition, QWidget* parent)
     : ui::Dialog(res::BrowserDialog, parent)
     , m_installDir(std::move(installDir))
-    , m_edition(CountryEditionOf(edition))
+    , m_edition(edition)
     , AppIcon(res::LoadAppIcon())
     , Accelerators(res::BrowserAccelerators) {}
 
@@ -87,9 +86,8 @@ bool CBrowserDlg::OnInitDialog() {
     // The About entry of the system menu has no place here: on Linux the window
     // manager owns that menu. The About button opens the box.
     setWindowIcon(AppIcon);
-    if (!EditionCaption().empty())
-        setWindowTitle(windowTitle() + ' ' + ui::ToQString(EditionCaption()));
-    m_edition.Fill();
+    if (!m_edition.Caption().empty())
+        setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_edition.Caption()));
     MoveWindow(NarrowWindow);
     PanelOpen = 0;
     ShowPanel(false);
@@ -101,10 +99,6 @@ bool CBrowserDlg::OnInitDialog() {
     CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     UpdateData(false);
     return true;
-}
-
-std::string_view CBrowserDlg::EditionCaption() const {
-    return m_edition.Id() == DefaultEdition ? std::string_view() : EditionYear(m_edition.Id());
 }
 
 void CBrowserDlg::OnUp() {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/Edition.h"
-#include "data/ListTexts.h"
+#include "data/Editions.h"
 #include "ui/Accelerator.h"
 #include "ui/Dialog.h"
 
 #include <QIcon>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,8 +16,6 @@
 
 class QCheckBox;
 class QPushButton;
-class CountryEdition;
-struct Region;
 
 namespace ui {
 class EditBox;
@@ -31,7 +29,7 @@ class CBrowserDlg : public ui::Dialog {
 public:
     // installDir: the folder of the version history that the About box opens; edition:
     // the country table that the window lists and opens.
-    explicit CBrowserDlg(std::string installDir = {}, Edition edition = DefaultEdition,
+    explicit CBrowserDlg(std::string installDir = {}, const Edition& edition = DefaultEdition(),
                          QWidget* parent = nullptr);
     ~CBrowserDlg() override;
 
@@ -76,21 +74,25 @@ private:
     void OnAllCheck();
     void OnRegionCheck(int box);
     void OnHiddenRegionCheck() {} // 1060 and 1068 are never shown, so never clicked
-    void AddRegionEntries(const Region& region);
-    void RemoveRegionEntries(const Region& region);
+    void AddRegionEntries(const RegionData& region);
+    void RemoveRegionEntries(const RegionData& region);
     // Sets the members of Sort mode (every region checked) or All mode (none), and
     // enables the region boxes in Sort mode only.
     void SetSortMode(bool on);
-    std::vector<std::string_view> OwnRegionTexts(const Region& region, SearchMode mode) const;
+    // The texts of the region's rows that no other checked region lists, as textsOfRow
+    // gives them.
+    std::vector<std::string_view>
+    OwnRegionTexts(const RegionData& region, SearchMode mode,
+                   std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
+                       const) const;
 
     // The About box, from button 1026 and from the system menu's AboutCommand.
     void OnAboutButton();
 
-    // The edition as the captions name it: nothing for the default one.
-    std::string_view EditionCaption() const;
-
     const std::string m_installDir;
-    CountryEdition& m_edition;
+    const Edition& m_edition;
+    // The row opened last, which a text that names no row opens again.
+    std::optional<int> m_openedRow;
 
     // Members exchanged with the controls, in declaration order.
     QIcon AppIcon;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/CBrowserDlg.h"
 
-#include "data/CountryEdition.h"
 #include "details/CResult.h"
 #include "ui/EditBox.h"
 
@@ -13,9 +12,10 @@ void CBrowserDlg::OpenSelectedCountry() {
     UpdateData(false);
     SelectListText();
     EditText = ListText;
-    if (const std::optional<int> row = m_edition.FindCountryIndex(EditText))
-        m_edition.Select(*row);
-    CResult result(m_edition.Selected(), m_edition.SelectedTimeZone());
+    if (const std::optional<int> row = m_edition.FindRow(EditText))
+        m_openedRow = row;
+    CResult result(m_openedRow ? m_edition.Record(*m_openedRow) : CountryRecord{},
+                   m_openedRow ? m_edition.Clock(*m_openedRow) : ClockRule{});
     SearchEdit->setFocus();
     SelectEditText(0, 40);
     UpdateData(false);

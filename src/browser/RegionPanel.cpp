@@ -2,7 +2,6 @@
 #include "browser/CBrowserDlg.h"
 
 #include "browser/RegionBoxes.h"
-#include "data/CountryEdition.h"
 #include "platform/TextCompare.h"
 #include "res/ControlIds.h"
 #include "ui/SortedListBox.h"
@@ -76,7 +75,7 @@ void CBrowserDlg::OnRegionCheck(int box) {
     const std::optional<std::size_t> region = RegionOfCheckBox(box);
     if (!region)
         return;
-    const Region& checked = m_edition.Regions()[*region];
+    const RegionData& checked = m_edition.Regions()[*region];
     UpdateData(true);
     if (IsDlgButtonChecked(box))
         AddRegionEntries(checked);
@@ -86,16 +85,14 @@ void CBrowserDlg::OnRegionCheck(int box) {
     SelectListText(); // the first entry that begins with the text selected before
 }
 
-void CBrowserDlg::AddRegionEntries(const Region& region) {
-    for (std::string_view text : OwnRegionTexts(region, CurrentSearchMode()))
+void CBrowserDlg::AddRegionEntries(const RegionData& region) {
+    for (std::string_view text : OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionTexts))
         CountryList->AddString(text);
 }
 
-void CBrowserDlg::RemoveRegionEntries(const Region& region) {
-    const SearchMode mode = CurrentSearchMode();
-    std::vector<std::string_view> removals = OwnRegionTexts(region, mode);
-    const std::span<const std::string_view> extras = region.ExtraRemovalsIn(mode);
-    removals.insert(removals.end(), extras.begin(), extras.end());
+void CBrowserDlg::RemoveRegionEntries(const RegionData& region) {
+    const std::vector<std::string_view> removals =
+        OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionRemovals);
     for (auto text = removals.begin(); text != removals.end(); ++text) {
         // One entry per distinct text; an entry that merely begins with it stays.
         const auto sameText = [text](std::string_view other) {
@@ -109,11 +106,13 @@ void CBrowserDlg::RemoveRegionEntries(const Region& region) {
     }
 }
 
-std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
-                                                          SearchMode mode) const {
+std::vector<std::string_view>
+CBrowserDlg::OwnRegionTexts(const RegionData& region, SearchMode mode,
+                            std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
+                                const) const {
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
-    const std::span<const Region> regions = m_edition.Regions();
+    const std::span<const RegionData> regions = m_edition.Regions();
     const auto listedByAnother = [this, &region, regions](int row) {
         for (std::size_t other = 0; other < regions.size(); ++other) {
             if (&regions[other] != &region && regions[other].Contains(row) &&
@@ -126,7 +125,7 @@ std::vector<std::string_view> CBrowserDlg::OwnRegionTexts(const Region& region,
     for (int row : region.Members) {
         if (listedByAnother(row))
             continue;
-        for (std::string_view text : m_edition.RegionTextsOfRow(row, mode))
+        for (std::string_view text : (m_edition.*textsOfRow)(row, mode))
             texts.push_back(text);
     }
     return texts;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/CBrowserDlg.h"
 
-#include "data/CountryEdition.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
@@ -31,7 +30,7 @@ void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
         UpdateData(false);
     }
     CountryList->ResetContent();
-    CountryList->AddStrings(m_edition.FullListTexts(mode));
+    CountryList->AddStrings(m_edition.ListTexts(mode));
     if (m_edition.DropsFirstEntry(mode))
         CountryList->DeleteString(0);
     CountryList->SetCurSel(0);

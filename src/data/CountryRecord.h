@@ -67,7 +67,7 @@ inline constexpr std::array<CountryField<std::int32_t>, 3> CountryNumberFields =
     {"ExtraMinutes", &CountryRecord::ExtraMinutes},
 }};
 
-// The built-in values of one row, field by field as in the two tables.
+// The built-in values of one row, field by field as in the tables.
 struct CountryRowData {
     std::array<std::string_view, CountryTextFields.size()> Texts;
     std::array<std::int32_t, CountryNumberFields.size()> Numbers;

@@ -1,36 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "data/ClockRule.h"
+#include "data/CountryRecord.h"
+#include "data/EditionData.h"
+#include "data/SearchMode.h"
+
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
-// The editions of the country table: the facts of about 2004, which the program shows
-// unless told otherwise, and those of the last World Factbook, of 2025.
-enum class Edition { Facts2004, Facts2025 };
+// One edition of the facts, and all that the windows ask of it: its rows, the lists of
+// the search modes, the regions of the panel, the row behind a text, the clock of each
+// capital. Every edition is data of one shape; this class reads any of them.
+class Edition {
+public:
+    explicit constexpr Edition(const EditionData& data)
+        : m_data(&data) {}
 
-inline constexpr Edition DefaultEdition = Edition::Facts2004;
-inline constexpr std::array<Edition, 2> Editions = {Edition::Facts2004, Edition::Facts2025};
+    // "2004", "2025": the year that names it on the command line and in the settings.
+    std::string_view Year() const { return m_data->Year; }
+    // What the captions of its windows add ("2025"); empty for nothing.
+    std::string_view Caption() const { return m_data->Caption; }
+    // What --help says of it besides its year; empty for nothing.
+    std::string_view Summary() const { return m_data->Summary; }
 
-// The year that names an edition: "2004", "2025".
-constexpr std::string_view EditionYear(Edition edition) {
-    return edition == Edition::Facts2025 ? "2025" : "2004";
-}
+    int RowCount() const { return static_cast<int>(m_data->Rows.size()); }
+    // A copy of the row's facts.
+    CountryRecord Record(int row) const;
+    std::string_view Name(int row) const;
+    // The Factbook entity that the row shows: the archive's FIPS code ("FR").
+    std::string_view Entity(int row) const;
+    ClockRule Clock(int row) const;
 
-// The edition that year names exactly, or none.
-constexpr std::optional<Edition> EditionOfYear(std::string_view year) {
-    for (Edition edition : Editions) {
-        if (EditionYear(edition) == year)
-            return edition;
-    }
-    return std::nullopt;
-}
+    // Every entry of the mode's full list, by ascending row.
+    std::vector<std::string_view> ListTexts(SearchMode mode) const;
+    // Whether a fill of the list then drops the entry that stands first.
+    bool DropsFirstEntry(SearchMode mode) const { return m_data->DropsFirstEntry[ModeIndex(mode)]; }
+    // The row's entries in the mode's full list.
+    std::span<const RowText> ListTextsOfRow(int row, SearchMode mode) const;
 
-// The years of every edition, for a message: "2004 or 2025".
-inline std::string EditionYears() {
-    std::string years;
-    for (Edition edition : Editions)
-        years.append(years.empty() ? "" : " or ").append(EditionYear(edition));
-    return years;
-}
+    // The regions of the panel's boxes, in their order.
+    std::span<const RegionData> Regions() const { return m_data->Regions; }
+    // What a region checked again brings back of the row.
+    std::vector<std::string_view> RegionTexts(int row, SearchMode mode) const;
+    // What a region unchecked takes away of the row: its region texts and its entries
+    // in the full list.
+    std::vector<std::string_view> RegionRemovals(int row, SearchMode mode) const;
+
+    // The row that text stands for: the row whose Name, Capital or InternetCode (never
+    // "NA") or one of whose list or region texts is exactly text; the highest of
+    // several; none for an empty text.
+    std::optional<int> FindRow(std::string_view text) const;
+
+private:
+    const EditionRowData& RowData(int row) const;
+
+    const EditionData* m_data;
+};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/CResult.h"
 
+#include "details/CapitalClock.h"
 #include "res/Resources.h"
 #include "ui/QtText.h"
 #include "ui/TimePicker.h"
@@ -10,8 +11,12 @@
 using namespace res::result;
 
 CResult::CResult(const CountryRecord& record, QWidget* parent)
+    : CResult(record, {{}, {}, record.UtcHours, record.DstFlag, record.ExtraMinutes}, parent) {}
+
+CResult::CResult(const CountryRecord& record, const ClockRule& clock, QWidget* parent)
     : ui::Dialog(res::ResultDialog, parent)
     , Record(record)
+    , Clock(MakeCapitalClock(clock))
     , CapitalTime(LocalDateTime(std::time(nullptr))) {}
 
 CResult::~CResult() = default;

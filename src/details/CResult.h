@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/ClockRule.h"
 #include "data/CountryRecord.h"
 #include "platform/AutomationDate.h"
 #include "res/ControlIds.h"
@@ -8,14 +9,13 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QTimeZone>
-
 #include <array>
 #include <ctime>
+#include <memory>
 #include <string>
-#include <string_view>
 
 class QLabel;
+class CapitalClock;
 struct CapitalTimeOfDay;
 
 namespace ui {
@@ -28,10 +28,9 @@ class TimePicker;
 class CResult : public ui::Dialog {
     Q_OBJECT
 public:
+    // clock: how the capital's time is told; without one, by the record's own offset.
     explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
-    // timeZone: the IANA zone of the capital, whose own rules the clock then follows all
-    // year; "" leaves the clock to the record's offset.
-    CResult(const CountryRecord& record, std::string_view timeZone, QWidget* parent = nullptr);
+    CResult(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
     ~CResult() override;
 
     static constexpr int PictureTimer = 2;
@@ -101,11 +100,11 @@ private:
     // The computer's local date and time at now, as the picker's first value.
     static platform::AutomationDate LocalDateTime(std::time_t now);
 
-    // The window's copy of the record; the clock may clear its DstFlag.
+    // The window's copy of the record.
     CountryRecord Record;
+    const std::unique_ptr<CapitalClock> Clock;
     QBrush BackgroundBrush;
     platform::AutomationDate CapitalTime;
-    QTimeZone CapitalZone; // none: the record's offset rules the clock
     std::string DetailText;
     int DetailFieldId = 0;
     QLabel* FlagPicture = nullptr;

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// UtcHours of a row that has no local time to show.
-inline constexpr std::int32_t NoLocalTime = 14;
-
 // The time of day in a capital, and the summer-time flag to keep.
 struct CapitalTimeOfDay {
     int Hour = 0;   // 0 to 23

@@ -90,9 +90,9 @@ int SortedListBox::AddString(std::string_view text) {
     return index;
 }
 
-void SortedListBox::AddStrings(std::span<const std::string> texts) {
+void SortedListBox::AddStrings(std::span<const std::string_view> texts) {
     if (GetCount() != 0) {
-        for (const std::string& text : texts)
+        for (std::string_view text : texts)
             AddString(text);
         return;
     }

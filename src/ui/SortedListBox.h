@@ -24,7 +24,7 @@ public:
     int AddString(std::string_view text);
     // AddString for each text in turn, in one step where the list is empty: a whole
     // list costs the view one insertion instead of one per entry.
-    void AddStrings(std::span<const std::string> texts);
+    void AddStrings(std::span<const std::string_view> texts);
     // Returns the number of entries left, or -1 for an index outside the list. Deleting
     // the selected entry leaves no selection, and deleting an entry while none is
     // selected selects none; another entry stays selected.

@@ -3,6 +3,7 @@
 #include "res/ControlIds.h"
 #include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
+#include "support/Editions.h"
 #include "support/ModalWatcher.h"
 #include "ui/DialogUnits.h"
 
@@ -30,7 +31,7 @@ class TestAboutDlg : public QObject {
     Q_OBJECT
 private slots:
     void showsTheVersionAndTheWayToTheHistory() {
-        CAboutDlg about("");
+        CAboutDlg about("", "", "2004");
         about.Create();
         QCOMPARE(about.windowTitle(), QString("About Mundora"));
         QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(1))->text(),
@@ -53,7 +54,7 @@ private slots:
     }
 
     void isShorterThanItsTemplate() {
-        CAboutDlg about("");
+        CAboutDlg about("", "", "2004");
         about.Create();
         const QSize full(ui::DialogUnitsToPixelsX(331), ui::DialogUnitsToPixelsY(188));
         const QSize shortened(full.width(), full.height() - 75);
@@ -86,7 +87,7 @@ private slots:
         QFETCH(QString, installDir);
         QFETCH(QString, opened);
         OpenRecorder desktop;
-        CAboutDlg about(installDir.toStdString());
+        CAboutDlg about(installDir.toStdString(), "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -96,7 +97,7 @@ private slots:
 
     void everyPressOpensTheHistoryAgain() {
         OpenRecorder desktop;
-        CAboutDlg about("/opt/mundora");
+        CAboutDlg about("/opt/mundora", "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -125,7 +126,7 @@ private slots:
     void closes() {
         QFETCH(QString, how);
         QFETCH(int, result);
-        CAboutDlg about("");
+        CAboutDlg about("", "", "2004");
         ModalWatcher watcher([&](QWidget* modal) {
             if (how == "ok")
                 QTest::mouseClick(about.GetDlgItem(OkButtonId), Qt::LeftButton);
@@ -198,19 +199,19 @@ private slots:
 
     // The box names the edition of its main window unless it is the default one.
     void boxNamesTheEditionShown_data() {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("2004") << Edition::Facts2004 << "About Mundora"
+        QTest::newRow("2004") << &support::Facts2004() << "About Mundora"
                               << "Made by Pellvane.\nFacts of 2004; flags and maps from open data.";
-        QTest::newRow("2025") << Edition::Facts2025 << "About Mundora 2025"
+        QTest::newRow("2025") << &support::Facts2025() << "About Mundora 2025"
                               << "Made by Pellvane.\nFacts of 2025; flags and maps from open data.";
     }
     void boxNamesTheEditionShown() {
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(QString, caption);
         QFETCH(QString, notice);
-        const auto browser = OpenBrowser(edition);
+        const auto browser = OpenBrowser(*edition);
         QVERIFY(browser);
         QString shownCaption, shownNotice;
         QStringList misfits;

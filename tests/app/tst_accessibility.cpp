@@ -2,10 +2,10 @@
 // What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
 // of the program on a private X server and a private session bus, read by Debian's
 // pyatspi as screen readers read it.
-#include "data/CountryTable.h"
 #include "details/CResult.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/Editions.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/ProgramEnvironment.h"
@@ -81,12 +81,13 @@ QPoint Centre(const ui::DialogTemplate& dialog, int id) {
     return ui::ControlRect(dialog, id).center();
 }
 
-const CountryRecord& Row(const std::string& name) {
-    for (const CountryRecord& record : CountryTable) {
-        if (record.Name == name)
-            return record;
+CountryRecord Row(const std::string& name) {
+    const Edition& facts = DefaultEdition();
+    for (int row = 0; row < facts.RowCount(); ++row) {
+        if (facts.Name(row) == name)
+            return facts.Record(row);
     }
-    return CountryTable[0];
+    return facts.Record(0);
 }
 
 } // namespace
@@ -96,7 +97,6 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() {
         SKIP_IF_MUNDORA_RUNS_BESIDE();
-        FillCountryTable();
         QString error = m_x.Start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(m_home.isValid());
@@ -272,7 +272,7 @@ private slots:
         std::optional<Accessible> about = WaitForWindow("About Mundora");
         QVERIFY(about);
         QCOMPARE(about->role, "dialog");
-        const QString notice = QString::fromUtf8(res::AboutDialog.controls[2].text);
+        const QString notice = QString::fromStdString(res::AboutNotice("2004"));
         QCOMPARE(about->Children(),
                  QStringList({"image: Mundora", "label: Mundora Version " MUNDORA_VERSION,
                               "label: " + notice, "push button: OK",

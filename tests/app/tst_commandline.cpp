@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/EditionChoice.h"
 #include "platform/RegKey.h"
+#include "support/Editions.h"
 #include "support/ProgramEnvironment.h"
 
 #include <QProcess>
@@ -51,7 +52,6 @@ ProgramRun RunProgram(const QStringList& arguments, QProcessEnvironment environm
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(std::optional<Edition>)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -59,11 +59,11 @@ private slots:
     void readCommandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
-        QTest::addColumn<std::optional<Edition>>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("error");
-        const std::optional<Edition> none;
-        const std::optional<Edition> facts2025 = Edition::Facts2025;
-        const std::optional<Edition> facts2004 = Edition::Facts2004;
+        const Edition* none = nullptr;
+        const Edition* facts2025 = &support::Facts2025();
+        const Edition* facts2004 = &support::Facts2004();
         QTest::newRow("nothing") << QStringList{} << Action::Run << none << "";
         QTest::newRow("--edition 2025")
             << QStringList{"--edition", "2025"} << Action::Run << facts2025 << "";
@@ -101,7 +101,7 @@ private slots:
     void readCommandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(Action, action);
-        QFETCH(std::optional<Edition>, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(QString, error);
         const StartRequest request = ReadCommandLine(Arguments(arguments));
         QCOMPARE(request.action, action);
@@ -111,48 +111,46 @@ private slots:
 
     // The command line wins; a strange setting leaves the default and says so.
     void chooseEdition_data() {
-        QTest::addColumn<std::optional<Edition>>("commandLine");
+        QTest::addColumn<const Edition*>("commandLine");
         QTest::addColumn<long>("code");
         QTest::addColumn<QString>("setting");
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("notice");
         namespace error = platform::regerror;
-        const std::optional<Edition> none;
+        const Edition* none = nullptr;
         QTest::newRow("nothing chosen")
-            << none << error::NotFound << "" << Edition::Facts2004 << "";
+            << none << error::NotFound << "" << &support::Facts2004() << "";
         QTest::newRow("setting 2025")
-            << none << error::Success << "2025" << Edition::Facts2025 << "";
+            << none << error::Success << "2025" << &support::Facts2025() << "";
         QTest::newRow("setting 2004")
-            << none << error::Success << "2004" << Edition::Facts2004 << "";
+            << none << error::Success << "2004" << &support::Facts2004() << "";
         QTest::newRow("blanks around the setting")
-            << none << error::Success << " 2025\t " << Edition::Facts2025 << "";
+            << none << error::Success << " 2025\t " << &support::Facts2025() << "";
         QTest::newRow("empty setting")
-            << none << error::Success << "  " << Edition::Facts2004 << "";
+            << none << error::Success << "  " << &support::Facts2004() << "";
         QTest::newRow("command line over the setting")
-            << std::optional<Edition>(Edition::Facts2004) << error::Success << "2025"
-            << Edition::Facts2004 << "";
+            << &support::Facts2004() << error::Success << "2025" << &support::Facts2004() << "";
         QTest::newRow("command line over a strange setting")
-            << std::optional<Edition>(Edition::Facts2025) << error::Success << "1999"
-            << Edition::Facts2025 << "";
+            << &support::Facts2025() << error::Success << "1999" << &support::Facts2025() << "";
         QTest::newRow("strange setting")
-            << none << error::Success << "1999" << Edition::Facts2004
+            << none << error::Success << "1999" << &support::Facts2004()
             << "the setting Edition=1999 names no edition (2004 or 2025); showing the facts of "
                "2004";
         QTest::newRow("setting with more than a year")
-            << none << error::Success << "2025 please" << Edition::Facts2004
+            << none << error::Success << "2025 please" << &support::Facts2004()
             << "the setting Edition=2025 please names no edition (2004 or 2025); showing the "
                "facts of 2004";
         QTest::newRow("setting too long to read")
-            << none << error::MoreData << "" << Edition::Facts2004
+            << none << error::MoreData << "" << &support::Facts2004()
             << "the setting Edition is too long to name an edition; showing the facts of 2004";
         QTest::newRow("damaged settings file, ignored as ever")
-            << none << error::StoreCorrupt << "" << Edition::Facts2004 << "";
+            << none << error::StoreCorrupt << "" << &support::Facts2004() << "";
     }
     void chooseEdition() {
-        QFETCH(std::optional<Edition>, commandLine);
+        QFETCH(const Edition*, commandLine);
         QFETCH(long, code);
         QFETCH(QString, setting);
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(QString, notice);
         const EditionChoice choice = ChooseEdition(commandLine, code, setting.toStdString());
         QCOMPARE(choice.edition, edition);

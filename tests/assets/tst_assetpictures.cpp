@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryEdition.h"
+#include "data/Editions.h"
 #include "res/Resources.h"
 #include "ui/DialogUnits.h"
 #include "ui/PictureFile.h"
@@ -69,13 +69,11 @@ QSize ControlPixels(int id) {
 // the first row that names it.
 std::map<QString, QString> EveryPicture() {
     std::map<QString, QString> pictures;
-    for (Edition edition : Editions) {
-        CountryEdition& table = CountryEditionOf(edition);
-        table.Fill();
-        for (int row = 0; row < table.RowCount(); ++row) {
-            const CountryRecord& record = table.Row(row);
+    for (const Edition& edition : Editions()) {
+        for (int row = 0; row < edition.RowCount(); ++row) {
+            const CountryRecord record = edition.Record(row);
             const QString name = QStringLiteral("%1 %2 %3")
-                                     .arg(QString::fromUtf8(EditionYear(edition)))
+                                     .arg(QString::fromUtf8(edition.Year()))
                                      .arg(row)
                                      .arg(QString::fromStdString(record.Name));
             pictures.emplace(QString::fromStdString(record.FlagFile), name + " flag");

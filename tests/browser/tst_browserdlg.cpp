@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryTable.h"
 #include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
+#include "support/Editions.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>
@@ -44,21 +44,21 @@ private slots:
         QCOMPARE(Edit(*dlg)->accessibleName(), QString("Select Country:"));
         QCOMPARE(List(*dlg)->accessibleName(), QString("Select Country:"));
         QCOMPARE(dlg->GetDlgItem(CountryRadioId)->objectName(), QString("1021"));
-        QCOMPARE(CountryTable[267].Name, std::string("Taiwan"));
+        QVERIFY(Entries(*dlg).contains("Taiwan"));
         QVERIFY(!dlg->windowIcon().isNull());
     }
 
     // The caption names the edition unless it is the default one.
     void captionNamesTheEdition_data() {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("2004") << Edition::Facts2004 << QString::fromUtf8("Mundora \u00ae");
-        QTest::newRow("2025") << Edition::Facts2025 << QString::fromUtf8("Mundora \u00ae 2025");
+        QTest::newRow("2004") << &support::Facts2004() << QString::fromUtf8("Mundora \u00ae");
+        QTest::newRow("2025") << &support::Facts2025() << QString::fromUtf8("Mundora \u00ae 2025");
     }
     void captionNamesTheEdition() {
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(QString, caption);
-        const auto dlg = OpenBrowser(edition);
+        const auto dlg = OpenBrowser(*edition);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), caption);
     }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryEdition.h"
-#include "data/CountryTable.h"
 #include "details/CResult.h"
 #include "support/BrowserDriver.h"
+#include "support/Editions.h"
 #include "ui/TimePicker.h"
 
 #include <QApplication>
@@ -26,7 +25,6 @@ enum class Gesture { Enter, DoubleClick };
 struct Opened {
     QString caption;
     QString capitalBox;
-    QString populationBox;
     bool ownedByBrowser = false;
     std::map<int, QString> values; // of every value box
     bool flag = false;
@@ -54,7 +52,6 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
         opened.emplace();
         opened->caption = result->windowTitle();
         opened->capitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
-        opened->populationBox = result->Item<QLabel>(res::result::PopulationId)->text();
         opened->ownedByBrowser = result->parentWidget() == &browser;
         for (const CResult::FactRow& row : CResult::FactRows)
             opened->values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
@@ -99,7 +96,7 @@ private slots:
 
     // In 2025 an entry of a text that two rows share names its row, and opens it.
     void opensTheSelectedEntrysRow_data() {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("occurrence");
@@ -107,64 +104,67 @@ private slots:
         QTest::addColumn<int>("row");
         const struct {
             const char* name;
-            Edition edition;
+            const Edition* edition;
             int mode;
             const char* entry;
             int occurrence;
             Gesture gesture;
             int row;
         } cases[] = {
-            {"country USA", Edition::Facts2004, CountryRadioId, "USA", 0, Gesture::Enter, 253},
-            {"country GB", Edition::Facts2004, CountryRadioId, "GB", 0, Gesture::DoubleClick, 252},
-            {"country Vatican alias", Edition::Facts2004, CountryRadioId, "Vatican City(Holy See)",
-             0, Gesture::Enter, 108},
-            {"country Ashmore", Edition::Facts2004, CountryRadioId, "Ashmore and Cartier Islands",
-             0, Gesture::DoubleClick, 14},
-            {"country World", Edition::Facts2004, CountryRadioId, "World", 0, Gesture::Enter, 0},
-            {"country Taiwan", Edition::Facts2004, CountryRadioId, "Taiwan", 0,
+            {"country USA", &support::Facts2004(), CountryRadioId, "USA", 0, Gesture::Enter, 253},
+            {"country GB", &support::Facts2004(), CountryRadioId, "GB", 0, Gesture::DoubleClick,
+             252},
+            {"country Vatican alias", &support::Facts2004(), CountryRadioId,
+             "Vatican City(Holy See)", 0, Gesture::Enter, 108},
+            {"country Ashmore", &support::Facts2004(), CountryRadioId,
+             "Ashmore and Cartier Islands", 0, Gesture::DoubleClick, 14},
+            {"country World", &support::Facts2004(), CountryRadioId, "World", 0, Gesture::Enter, 0},
+            {"country Taiwan", &support::Facts2004(), CountryRadioId, "Taiwan", 0,
              Gesture::DoubleClick, 267},
-            {"capital first Kingston", Edition::Facts2004, CapitalRadioId, "Kingston", 0,
+            {"capital first Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 0,
              Gesture::Enter, 182},
-            {"capital second Kingston", Edition::Facts2004, CapitalRadioId, "Kingston", 1,
+            {"capital second Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 1,
              Gesture::DoubleClick, 182},
-            {"capital Porto-Novo", Edition::Facts2004, CapitalRadioId, "Porto-Novo", 0,
+            {"capital Porto-Novo", &support::Facts2004(), CapitalRadioId, "Porto-Novo", 0,
              Gesture::Enter, 28},
-            {"capital Pyongyang", Edition::Facts2004, CapitalRadioId, "Pyongyang ", 0,
+            {"capital Pyongyang", &support::Facts2004(), CapitalRadioId, "Pyongyang ", 0,
              Gesture::DoubleClick, 134},
-            {"capital Amman", Edition::Facts2004, CapitalRadioId, "Amman", 0, Gesture::Enter, 128},
-            {"internet .su", Edition::Facts2004, InternetCodeRadioId, ".su", 0, Gesture::Enter,
+            {"capital Amman", &support::Facts2004(), CapitalRadioId, "Amman", 0, Gesture::Enter,
+             128},
+            {"internet .su", &support::Facts2004(), InternetCodeRadioId, ".su", 0, Gesture::Enter,
              203},
-            {"internet .jm", Edition::Facts2004, InternetCodeRadioId, ".jm ", 0,
+            {"internet .jm", &support::Facts2004(), InternetCodeRadioId, ".jm ", 0,
              Gesture::DoubleClick, 122},
-            {"internet .ee", Edition::Facts2004, InternetCodeRadioId, ".ee", 0, Gesture::Enter, 77},
-            {"2025 USA", Edition::Facts2025, CountryRadioId, "USA", 0, Gesture::Enter, 245},
-            {"2025 Vatican alias", Edition::Facts2025, CountryRadioId, "Vatican City(Holy See)", 0,
-             Gesture::DoubleClick, 105},
-            {"2025 Kingston of Jamaica", Edition::Facts2025, CapitalRadioId, "Kingston (Jamaica)",
-             0, Gesture::Enter, 119},
-            {"2025 Kingston of Norfolk Island", Edition::Facts2025, CapitalRadioId,
+            {"internet .ee", &support::Facts2004(), InternetCodeRadioId, ".ee", 0, Gesture::Enter,
+             77},
+            {"2025 USA", &support::Facts2025(), CountryRadioId, "USA", 0, Gesture::Enter, 245},
+            {"2025 Vatican alias", &support::Facts2025(), CountryRadioId, "Vatican City(Holy See)",
+             0, Gesture::DoubleClick, 105},
+            {"2025 Kingston of Jamaica", &support::Facts2025(), CapitalRadioId,
+             "Kingston (Jamaica)", 0, Gesture::Enter, 119},
+            {"2025 Kingston of Norfolk Island", &support::Facts2025(), CapitalRadioId,
              "Kingston (Norfolk Island)", 0, Gesture::DoubleClick, 171},
-            {"2025 third capital", Edition::Facts2025, CapitalRadioId, "Bloemfontein", 0,
+            {"2025 third capital", &support::Facts2025(), CapitalRadioId, "Bloemfontein", 0,
              Gesture::Enter, 214},
-            {"2025 .ps of the Gaza Strip", Edition::Facts2025, InternetCodeRadioId,
+            {"2025 .ps of the Gaza Strip", &support::Facts2025(), InternetCodeRadioId,
              ".ps (Gaza Strip)", 0, Gesture::Enter, 89},
-            {"2025 .ps of the West Bank", Edition::Facts2025, InternetCodeRadioId,
+            {"2025 .ps of the West Bank", &support::Facts2025(), InternetCodeRadioId,
              ".ps (West Bank)", 0, Gesture::DoubleClick, 255},
-            {"2025 first code", Edition::Facts2025, InternetCodeRadioId, ".ad", 0, Gesture::Enter,
-             6},
+            {"2025 first code", &support::Facts2025(), InternetCodeRadioId, ".ad", 0,
+             Gesture::Enter, 6},
         };
         for (const auto& c : cases)
             QTest::newRow(c.name) << c.edition << c.mode << c.entry << c.occurrence << c.gesture
                                   << c.row;
     }
     void opensTheSelectedEntrysRow() {
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(int, mode);
         QFETCH(QString, entry);
         QFETCH(int, occurrence);
         QFETCH(Gesture, gesture);
         QFETCH(int, row);
-        const auto dlg = OpenBrowser(edition);
+        const auto dlg = OpenBrowser(*edition);
         QVERIFY(dlg);
         Click(*dlg, mode);
         const int index = EntryIndex(*dlg, entry, occurrence);
@@ -179,12 +179,11 @@ private slots:
             }
         });
         QVERIFY(opened);
-        const CountryEdition& table = CountryEditionOf(edition);
-        const CountryRecord& expected = table.Row(row);
-        QVERIFY(table.Selected() == expected);
+        const CountryRecord expected = edition->Record(row);
         QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
-        QCOMPARE(opened->capitalBox, QString::fromStdString(expected.Capital));
-        QCOMPARE(opened->populationBox, QString::fromStdString(expected.Population));
+        for (const CResult::FactRow& fact : CResult::FactRows)
+            QCOMPARE(opened->values.at(fact.ValueBoxId),
+                     QString::fromStdString(expected.*fact.Field));
         QVERIFY(opened->ownedByBrowser);
         // Back in the main window, the edit box holds the entry and the focus, with the
         // entry selected.
@@ -209,7 +208,6 @@ private slots:
     // A search that found nothing opens the record opened last again; before any
     // opening, the empty record.
     void enterWithoutASelection() {
-        SelectedCountry = CountryRecord();
         const auto dlg = OpenBrowser();
         QVERIFY(dlg);
         TypeText(*dlg, "xyz");
@@ -231,17 +229,16 @@ private slots:
     // Every row of the 2025 edition, opened from its name: its facts, flag and map.
     void everyRowOf2025ShowsItsWindow_data() {
         QTest::addColumn<int>("row");
-        CountryEdition& table = CountryEditionOf(Edition::Facts2025);
-        table.Fill();
-        for (int row = 0; row < table.RowCount(); ++row)
-            QTest::addRow("%d %s", row, table.Row(row).Name.c_str()) << row;
+        const Edition& facts = support::Facts2025();
+        for (int row = 0; row < facts.RowCount(); ++row)
+            QTest::addRow("%d %s", row, std::string(facts.Name(row)).c_str()) << row;
     }
     void everyRowOf2025ShowsItsWindow() {
         QFETCH(int, row);
         if (!m_browser2025)
-            m_browser2025 = OpenBrowser(Edition::Facts2025);
+            m_browser2025 = OpenBrowser(support::Facts2025());
         QVERIFY(m_browser2025);
-        const CountryRecord& record = CountryEditionOf(Edition::Facts2025).Row(row);
+        const CountryRecord record = support::Facts2025().Record(row);
         const int index = EntryIndex(*m_browser2025, QString::fromStdString(record.Name), 0);
         QVERIFY(index >= 0);
         List(*m_browser2025)->SetCurSel(index);
@@ -268,7 +265,7 @@ private slots:
     void openedRowOf2025KeepsItsCapitalsTime() {
         QFETCH(QString, name);
         QFETCH(QByteArray, zone);
-        const auto dlg = OpenBrowser(Edition::Facts2025);
+        const auto dlg = OpenBrowser(support::Facts2025());
         QVERIFY(dlg);
         List(*dlg)->SetCurSel(EntryIndex(*dlg, name, 0));
         const auto opened = OpenedBy(

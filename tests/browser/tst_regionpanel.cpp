@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryEdition.h"
 #include "support/BrowserDriver.h"
+#include "support/Editions.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,10 +9,10 @@ using namespace res::browser;
 
 namespace {
 
-QStringList ToStringList(const std::vector<std::string>& texts) {
+QStringList ToStringList(const std::vector<std::string_view>& texts) {
     QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
+    for (std::string_view text : texts)
+        list << QString::fromStdString(std::string(text));
     return list;
 }
 
@@ -31,7 +31,7 @@ QStringList Sorted(QStringList list) {
 
 // Opens the panel and turns Sort mode on, in the search mode of radio.
 std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
-                                          Edition edition = DefaultEdition) {
+                                          const Edition& edition = DefaultEdition()) {
     auto dlg = OpenBrowser(edition);
     if (!dlg)
         return nullptr;
@@ -55,15 +55,15 @@ class TestRegionPanel : public QObject {
     Q_OBJECT
 private slots:
     void regionsMatchTheirBoxes_data() {
-        QTest::addColumn<Edition>("edition");
-        for (Edition edition : Editions)
-            QTest::newRow(EditionYear(edition).data()) << edition;
+        QTest::addColumn<const Edition*>("edition");
+        for (const Edition& edition : Editions())
+            QTest::newRow(edition.Year().data()) << &edition;
     }
     void regionsMatchTheirBoxes() {
-        QFETCH(Edition, edition);
-        const auto dlg = OpenBrowser(edition);
+        QFETCH(const Edition*, edition);
+        const auto dlg = OpenBrowser(*edition);
         QVERIFY(dlg);
-        const std::span<const Region> regions = CountryEditionOf(edition).Regions();
+        const std::span<const RegionData> regions = edition->Regions();
         QCOMPARE(RegionCheckBoxes.size(), regions.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
             const int box = RegionCheckBoxes[i];
@@ -101,7 +101,8 @@ private slots:
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(!dlg->IsDlgButtonChecked(CapitalRadioId));
         QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
-        QCOMPARE(Sorted(Entries(*dlg)), Sorted(ToStringList(FullListTexts(SearchMode::Country))));
+        QCOMPARE(Sorted(Entries(*dlg)),
+                 Sorted(ToStringList(DefaultEdition().ListTexts(SearchMode::Country))));
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
         for (int id : RegionCheckBoxes) {
@@ -211,7 +212,7 @@ private slots:
             Click(*dlg, id);
         QVERIFY(AllRegionsChecked(*dlg));
         // All that the mode's fill adds, before it drops its first entry, less the aliases.
-        QStringList expected = ToStringList(FullListTexts(mode));
+        QStringList expected = ToStringList(DefaultEdition().ListTexts(mode));
         for (const QString& text : gone)
             expected.removeAll(text);
         expected << stored;
@@ -230,19 +231,19 @@ private slots:
     void regionOf2025GivesBackWhatItTook() {
         QFETCH(int, radio);
         QFETCH(SearchMode, mode);
-        const CountryEdition& table = CountryEditionOf(Edition::Facts2025);
-        const auto dlg = OpenSortMode(radio, Edition::Facts2025);
+        const Edition& table = support::Facts2025();
+        const auto dlg = OpenSortMode(radio, table);
         QVERIFY(dlg);
         const QStringList full = Sorted(Entries(*dlg));
-        QCOMPARE(full, Sorted(ToStringList(table.FullListTexts(mode))));
-        const std::span<const Region> regions = table.Regions();
+        QCOMPARE(full, Sorted(ToStringList(table.ListTexts(mode))));
+        const std::span<const RegionData> regions = table.Regions();
         for (std::size_t i = 0; i < regions.size(); ++i) {
             // A member of a second region, still checked, stays listed.
             QStringList without = full;
             for (int row : regions[i].Members) {
                 if (std::ranges::count_if(regions, [row](auto& r) { return r.Contains(row); }) > 1)
                     continue;
-                for (std::string_view text : table.RegionTextsOfRow(row, mode))
+                for (std::string_view text : table.RegionTexts(row, mode))
                     without.removeOne(QString::fromStdString(std::string(text)));
             }
             const char* caption = regions[i].Caption.data();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/BrowserDriver.h"
+#include "support/Editions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,7 @@ private slots:
     // In 2025 no list drops its first entry, and an entry of a text that two rows share
     // names its row.
     void fullLists_data() {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("count");
@@ -21,8 +22,8 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("country") << Edition::Facts2004 << CountryRadioId << "Select Country:" << 273
-                                 << "Afghanistan"
+        QTest::newRow("country") << &support::Facts2004() << CountryRadioId
+                                 << "Select Country:" << 273 << "Afghanistan"
                                  << "Zimbabwe"
                                  << QStringList{"World",
                                                 "Taiwan",
@@ -34,15 +35,15 @@ private slots:
                                                 "Ashmore and Cartier Islands"}
                                  << QStringList{"Ashmoreand Cartier Islands", "NA"};
         QTest::newRow("capital")
-            << Edition::Facts2004 << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
+            << &support::Facts2004() << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
             << "Zagreb" << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ", "Kingston"}
             << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman", "Pyongyang"};
-        QTest::newRow("internet") << Edition::Facts2004 << InternetCodeRadioId
+        QTest::newRow("internet") << &support::Facts2004() << InternetCodeRadioId
                                   << "Select Internet Country Code:" << 235 << ".ae"
                                   << ".zw" << QStringList{".ru", ".su", ".jm ", ".nc ", ".sy "}
                                   << QStringList{".ad", ".io", ".eh", "NA"};
         QTest::newRow("2025 country")
-            << Edition::Facts2025 << CountryRadioId << "Select Country:" << 264 << "Afghanistan"
+            << &support::Facts2025() << CountryRadioId << "Select Country:" << 264 << "Afghanistan"
             << "Zimbabwe"
             << QStringList{"World",
                            "USA",
@@ -59,7 +60,7 @@ private slots:
                            "Ashmore and Cartier Islands"}
             << QStringList{"Serbia and Montenegro", "Netherlands Antilles", "NA"};
         QTest::newRow("2025 capital")
-            << Edition::Facts2025 << CapitalRadioId << "Select Capital:" << 240 << "Abidjan"
+            << &support::Facts2025() << CapitalRadioId << "Select Capital:" << 240 << "Abidjan"
             << "Zagreb"
             << QStringList{"Abu Dhabi",
                            "Kingston (Jamaica)",
@@ -73,14 +74,14 @@ private slots:
                            "Pristina (Prishtine, Prishtina)"}
             << QStringList{"Kingston", "NA"};
         QTest::newRow("2025 internet")
-            << Edition::Facts2025 << InternetCodeRadioId << "Select Internet Country Code:" << 241
-            << ".ad"
+            << &support::Facts2025() << InternetCodeRadioId
+            << "Select Internet Country Code:" << 241 << ".ad"
             << ".zw"
             << QStringList{".ps (Gaza Strip)", ".ps (West Bank)", ".ss", ".xk", ".fr", ".ru"}
             << QStringList{".ps", ".su", ".yu", "NA"};
     }
     void fullLists() {
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(int, radio);
         QFETCH(QString, prompt);
         QFETCH(int, count);
@@ -88,7 +89,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, absent);
-        const auto dlg = OpenBrowser(edition);
+        const auto dlg = OpenBrowser(*edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         const QStringList entries = Entries(*dlg);
@@ -121,41 +122,41 @@ private slots:
     }
 
     void typingSelectsTheNearestEntry_data() {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("A") << Edition::Facts2004 << CountryRadioId << "A"
+        QTest::newRow("A") << &support::Facts2004() << CountryRadioId << "A"
                            << "Albania";
-        QTest::newRow("Af") << Edition::Facts2004 << CountryRadioId << "Af"
+        QTest::newRow("Af") << &support::Facts2004() << CountryRadioId << "Af"
                             << "Afghanistan";
-        QTest::newRow("ger") << Edition::Facts2004 << CountryRadioId << "ger"
+        QTest::newRow("ger") << &support::Facts2004() << CountryRadioId << "ger"
                              << "Germany";
-        QTest::newRow("fra") << Edition::Facts2004 << CountryRadioId << "fra"
+        QTest::newRow("fra") << &support::Facts2004() << CountryRadioId << "fra"
                              << "France";
-        QTest::newRow("xyz") << Edition::Facts2004 << CountryRadioId << "xyz"
+        QTest::newRow("xyz") << &support::Facts2004() << CountryRadioId << "xyz"
                              << "(none)";
-        QTest::newRow("capital A") << Edition::Facts2004 << CapitalRadioId << "A"
+        QTest::newRow("capital A") << &support::Facts2004() << CapitalRadioId << "A"
                                    << "Accra";
-        QTest::newRow("capital Ab") << Edition::Facts2004 << CapitalRadioId << "Ab"
+        QTest::newRow("capital Ab") << &support::Facts2004() << CapitalRadioId << "Ab"
                                     << "Abuja";
-        QTest::newRow("code .a") << Edition::Facts2004 << InternetCodeRadioId << ".a"
+        QTest::newRow("code .a") << &support::Facts2004() << InternetCodeRadioId << ".a"
                                  << ".af";
-        QTest::newRow("2025 ger") << Edition::Facts2025 << CountryRadioId << "ger"
+        QTest::newRow("2025 ger") << &support::Facts2025() << CountryRadioId << "ger"
                                   << "Germany";
-        QTest::newRow("2025 south s") << Edition::Facts2025 << CountryRadioId << "south s"
+        QTest::newRow("2025 south s") << &support::Facts2025() << CountryRadioId << "south s"
                                       << "South Sudan";
-        QTest::newRow("2025 kingston (") << Edition::Facts2025 << CapitalRadioId << "kingston ("
+        QTest::newRow("2025 kingston (") << &support::Facts2025() << CapitalRadioId << "kingston ("
                                          << "Kingston (Jamaica)";
-        QTest::newRow("2025 .x") << Edition::Facts2025 << InternetCodeRadioId << ".x"
+        QTest::newRow("2025 .x") << &support::Facts2025() << InternetCodeRadioId << ".x"
                                  << ".xk";
     }
     void typingSelectsTheNearestEntry() {
-        QFETCH(Edition, edition);
+        QFETCH(const Edition*, edition);
         QFETCH(int, radio);
         QFETCH(QString, typed);
         QFETCH(QString, selected);
-        const auto dlg = OpenBrowser(edition);
+        const auto dlg = OpenBrowser(*edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         TypeText(*dlg, typed);

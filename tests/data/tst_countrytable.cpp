@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryTable.h"
+#include "support/Editions.h"
 
 #include <QTest>
 
@@ -9,11 +9,14 @@
 
 namespace {
 
+// The 2004 edition's rows, as records.
+const std::vector<CountryRecord> CountryTable = support::RecordsOf(support::Facts2004());
+constexpr int kCountryRowCount = 268;
+
 using RowTest = bool (*)(const CountryRecord&);
 
 int CountRows(auto predicate) {
-    return static_cast<int>(
-        std::count_if(CountryTable.begin(), CountryTable.begin() + kCountryRowCount, predicate));
+    return static_cast<int>(std::count_if(CountryTable.begin(), CountryTable.end(), predicate));
 }
 
 QList<int> RowsWhere(RowTest test) {
@@ -38,7 +41,7 @@ Q_DECLARE_METATYPE(RowTest)
 class TestCountryTable : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillCountryTable(); }
+    void initTestCase() { QCOMPARE(static_cast<int>(CountryTable.size()), kCountryRowCount); }
 
     void defaultRecordIsEmpty() {
         const CountryRecord record;
@@ -46,18 +49,13 @@ private slots:
         QCOMPARE(record.UtcHours, 0);
         QCOMPARE(record.DstFlag, 0);
         QCOMPARE(record.ExtraMinutes, 0);
-        QCOMPARE(SelectedCountry, CountryRecord{});
-        // The fill leaves the selected slot as it was.
-        FillCountryTable();
-        QCOMPARE(SelectedCountry, CountryRecord{});
-        QCOMPARE(&SelectedCountry, &CountryTable[268]);
     }
 
     void copyTakesEveryField() {
-        SelectedCountry = CountryTable[173];
-        QCOMPARE(SelectedCountry, CountryTable[173]);
-        QCOMPARE(SelectedCountry.ExtraMinutes, 45);
-        SelectedCountry = CountryRecord{};
+        CountryRecord copy;
+        copy = CountryTable[173];
+        QCOMPARE(copy, CountryTable[173]);
+        QCOMPARE(copy.ExtraMinutes, 45);
     }
 
     void textsAreExactBytes() {
@@ -268,12 +266,6 @@ private slots:
         QFETCH(RowTest, test);
         QFETCH(QList<int>, rows);
         QCOMPARE(RowsWhere(test), rows);
-    }
-
-    void secondFillChangesNothing() {
-        const auto before = CountryTable;
-        FillCountryTable();
-        QVERIFY(before == CountryTable);
     }
 };
 

@@ -2,8 +2,7 @@
 // The 2025 edition's table and the lists over it, for what the windows rely on: every
 // row filled by the table's rules, every list entry leading back to its own row, the
 // regions covering every entry, and each capital's zone known to the system.
-#include "data/CountryEdition.h"
-#include "data/CountryTableData2025.h"
+#include "support/Editions.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -16,16 +15,11 @@
 
 namespace {
 
-constexpr std::array<SearchMode, 3> Modes = {SearchMode::Country, SearchMode::Capital,
-                                             SearchMode::InternetCode};
-
-CountryEdition& Table() {
-    return CountryEditionOf(Edition::Facts2025);
-}
+const Edition& Facts = support::Facts2025();
 
 std::optional<int> RowNamed(std::string_view name) {
-    for (int row = 0; row < Table().RowCount(); ++row) {
-        if (Table().Row(row).Name == name)
+    for (int row = 0; row < Facts.RowCount(); ++row) {
+        if (Facts.Name(row) == name)
             return row;
     }
     return std::nullopt;
@@ -38,7 +32,7 @@ std::string Lower(std::string text) {
 }
 
 QString RowName(int row) {
-    return QString::number(row) + " " + QString::fromStdString(Table().Row(row).Name);
+    return QString::number(row) + " " + QString::fromLatin1(Facts.Name(row));
 }
 
 } // namespace
@@ -46,14 +40,12 @@ QString RowName(int row) {
 class TestEdition2025 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Table().Fill(); }
-
     void everyRowKeepsTheTableRules() {
-        QVERIFY(Table().RowCount() > 250);
+        QVERIFY(Facts.RowCount() > 250);
         const std::regex map(R"(mrc\\[a-z]{2}[0-9]*-map\.gif)");
         const std::regex flag(R"(frc\\([a-z]{2}[0-9]*-lgflag|none)\.gif)");
-        for (int row = 0; row < Table().RowCount(); ++row) {
-            const CountryRecord& r = Table().Row(row);
+        for (int row = 0; row < Facts.RowCount(); ++row) {
+            const CountryRecord r = Facts.Record(row);
             for (const CountryField<std::string>& field : CountryTextFields) {
                 const std::string& text = r.*field.Member;
                 const QString where = RowName(row) + " " + field.Name.data();
@@ -72,9 +64,9 @@ private slots:
     }
 
     void worldFirstThenEveryNameOnceByName() {
-        QCOMPARE(Table().Row(0).Name, std::string("World"));
-        for (int row = 2; row < Table().RowCount(); ++row)
-            QVERIFY2(Lower(Table().Row(row - 1).Name) < Lower(Table().Row(row).Name),
+        QCOMPARE(Facts.Name(0), std::string_view("World"));
+        for (int row = 2; row < Facts.RowCount(); ++row)
+            QVERIFY2(Lower(std::string(Facts.Name(row - 1))) < Lower(std::string(Facts.Name(row))),
                      qPrintable(RowName(row)));
     }
 
@@ -98,19 +90,18 @@ private slots:
     // Each entry of the three lists and each alias opens the row it was made from, and
     // no two entries of a list are alike.
     void everyListEntryOpensItsRow() {
-        for (SearchMode mode : Modes) {
+        for (SearchMode mode : SearchModes) {
             std::map<std::string, int> entries;
-            for (int row = 0; row < Table().RowCount(); ++row) {
-                for (std::string_view text : Table().RegionTextsOfRow(row, mode)) {
+            for (int row = 0; row < Facts.RowCount(); ++row) {
+                for (std::string_view text : Facts.RegionTexts(row, mode)) {
                     QVERIFY2(!text.empty() && text != "NA", qPrintable(RowName(row)));
-                    QCOMPARE(Table().FindCountryIndex(text), std::optional<int>(row));
+                    QCOMPARE(Facts.FindRow(text), std::optional<int>(row));
                     QVERIFY2(entries.emplace(Lower(std::string(text)), row).second,
                              std::string(text).c_str());
                 }
             }
-            const std::vector<std::string> full = Table().FullListTexts(mode);
-            QCOMPARE(full.size(), entries.size());
-            QVERIFY(!Table().DropsFirstEntry(mode));
+            QCOMPARE(Facts.ListTexts(mode).size(), entries.size());
+            QVERIFY(!Facts.DropsFirstEntry(mode));
         }
     }
 
@@ -142,35 +133,33 @@ private slots:
     void entriesOfSharedTexts() {
         QFETCH(QString, text);
         QFETCH(QString, row);
-        const std::optional<int> found = Table().FindCountryIndex(text.toStdString());
+        const std::optional<int> found = Facts.FindRow(text.toStdString());
         QCOMPARE(found, row.isEmpty() ? std::nullopt : RowNamed(row.toStdString()));
     }
 
-    // The regions, in the panel's order, hold every row; together their texts are the
-    // full lists, a row of two regions counted once.
+    // The regions are the panel's boxes, those of 2004, and hold every row; together
+    // their texts are the full lists, a row of two regions counted once, and a region
+    // takes away exactly what it brings back.
     void regionsCoverEveryEntry() {
-        const std::span<const Region> regions = Table().Regions();
-        QCOMPARE(regions.size(), Regions.size());
-        std::size_t memberships = 0;
+        const std::span<const RegionData> regions = Facts.Regions();
+        const std::span<const RegionData> boxes = support::Facts2004().Regions();
+        QCOMPARE(regions.size(), boxes.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
-            QCOMPARE(regions[i].Caption, Regions[i].Caption);
+            QCOMPARE(regions[i].Caption, boxes[i].Caption);
             QVERIFY2(!regions[i].Members.empty(), regions[i].Caption.data());
-            memberships += regions[i].Members.size();
         }
-        QCOMPARE(memberships, kCountryTableData2025.Regions.size()); // every caption is a box's
-        for (int row = 0; row < Table().RowCount(); ++row)
+        for (int row = 0; row < Facts.RowCount(); ++row)
             QVERIFY2(std::any_of(regions.begin(), regions.end(),
-                                 [row](const Region& region) { return region.Contains(row); }),
+                                 [row](const RegionData& region) { return region.Contains(row); }),
                      qPrintable(RowName(row)));
-        for (SearchMode mode : Modes) {
-            std::vector<std::string> covered;
-            for (int row = 0; row < Table().RowCount(); ++row) {
-                for (std::string_view text : Table().RegionTextsOfRow(row, mode))
-                    covered.emplace_back(text);
-                for (const Region& region : regions)
-                    QVERIFY(region.ExtraRemovalsIn(mode).empty());
+        for (SearchMode mode : SearchModes) {
+            std::vector<std::string_view> covered;
+            for (int row = 0; row < Facts.RowCount(); ++row) {
+                const std::vector<std::string_view> texts = Facts.RegionTexts(row, mode);
+                covered.insert(covered.end(), texts.begin(), texts.end());
+                QVERIFY(Facts.RegionRemovals(row, mode) == texts);
             }
-            std::vector<std::string> full = Table().FullListTexts(mode);
+            std::vector<std::string_view> full = Facts.ListTexts(mode);
             std::sort(covered.begin(), covered.end());
             std::sort(full.begin(), full.end());
             QVERIFY(covered == full);
@@ -183,9 +172,9 @@ private slots:
         const QDateTime january(QDate(2025, 1, 15), QTime(12, 0), Qt::UTC);
         const QDateTime july(QDate(2025, 7, 15), QTime(12, 0), Qt::UTC);
         int zones = 0;
-        for (int row = 0; row < Table().RowCount(); ++row) {
-            const CountryRecord& r = Table().Row(row);
-            const std::string_view name = Table().TimeZone(row);
+        for (int row = 0; row < Facts.RowCount(); ++row) {
+            const CountryRecord r = Facts.Record(row);
+            const std::string_view name = Facts.Clock(row).Zone;
             if (name.empty()) {
                 QVERIFY2(r.DstFlag == 0, qPrintable(RowName(row)));
                 continue;
@@ -201,24 +190,13 @@ private slots:
         QVERIFY(zones > 230);
     }
 
-    void selectCopiesTheRowWithItsZone() {
-        QCOMPARE(Table().Selected(), CountryRecord{});
-        QCOMPARE(Table().SelectedTimeZone(), std::string_view());
+    // The clock of a row: its zone, with its numbers for a system that lacks it.
+    void clockOfARow() {
         const int chile = *RowNamed("Chile");
-        Table().Select(chile);
-        QCOMPARE(Table().Selected(), Table().Row(chile));
-        QCOMPARE(Table().SelectedTimeZone(), std::string_view("America/Santiago"));
-        const int world = *RowNamed("World");
-        Table().Select(world);
-        QCOMPARE(Table().SelectedTimeZone(), std::string_view());
-        // A second fill changes no row and keeps the selection.
-        std::vector<CountryRecord> before;
-        for (int row = 0; row < Table().RowCount(); ++row)
-            before.push_back(Table().Row(row));
-        Table().Fill();
-        for (int row = 0; row < Table().RowCount(); ++row)
-            QVERIFY(Table().Row(row) == before[static_cast<std::size_t>(row)]);
-        QCOMPARE(Table().Selected(), Table().Row(world));
+        const CountryRecord record = Facts.Record(chile);
+        QCOMPARE(Facts.Clock(chile), (ClockRule{"America/Santiago", "", record.UtcHours,
+                                                record.DstFlag, record.ExtraMinutes}));
+        QCOMPARE(Facts.Clock(*RowNamed("World")).Zone, std::string_view());
     }
 };
 

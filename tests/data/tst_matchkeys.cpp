@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryTable.h"
-#include "data/ListTexts.h"
-#include "data/MatchKeys.h"
+#include "support/Editions.h"
 
 #include <QTest>
+
+namespace {
+
+const Edition& Facts = support::Facts2004();
+
+} // namespace
 
 class TestMatchKeys : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillCountryTable(); }
-
     void resolvesTexts_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("row"); // -1: none
@@ -61,7 +63,7 @@ private slots:
     void resolvesTexts() {
         QFETCH(QString, text);
         QFETCH(int, row);
-        QCOMPARE(FindCountryIndex(text.toStdString()).value_or(-1), row);
+        QCOMPARE(Facts.FindRow(text.toStdString()).value_or(-1), row);
     }
 
     // Every entry that a list can show opens the row it was made from; the two
@@ -74,14 +76,19 @@ private slots:
     }
     void everyListEntryLeadsBackToItsRow() {
         QFETCH(SearchMode, mode);
-        for (int row = 0; row < kCountryRowCount; ++row) {
-            for (std::string_view text : ListTextsOfRow(row, mode)) {
-                const int expected = text == "Kingston" ? 182 : row;
-                QVERIFY2(FindCountryIndex(text) == expected, std::string(text).c_str());
+        for (int row = 0; row < Facts.RowCount(); ++row) {
+            for (const RowText& entry : Facts.ListTextsOfRow(row, mode)) {
+                const int expected = entry.Text == "Kingston" ? 182 : row;
+                QVERIFY2(Facts.FindRow(entry.Text) == expected, std::string(entry.Text).c_str());
             }
         }
-        for (const CountryAlias& alias : CountryExtras)
-            QCOMPARE(FindCountryIndex(alias.text), std::optional<int>(alias.row));
+        const std::pair<std::string_view, int> aliases[] = {{"Vatican City(Holy See)", 108},
+                                                            {"USA", 253},
+                                                            {"UK", 252},
+                                                            {"Great Britain", 252},
+                                                            {"GB", 252}};
+        for (const auto& [alias, row] : aliases)
+            QCOMPARE(Facts.FindRow(alias), std::optional<int>(row));
     }
 };
 

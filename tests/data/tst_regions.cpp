@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryTable.h"
-#include "data/Regions.h"
+#include "support/Editions.h"
 #include "ui/QtText.h"
 
 #include <QTest>
@@ -12,6 +11,9 @@ namespace {
 
 using ui::ToQString;
 
+const Edition& Facts = support::Facts2004();
+const std::span<const RegionData> Regions = Facts.Regions();
+
 QStringList ToStringList(std::span<const std::string_view> texts) {
     QStringList list;
     for (std::string_view text : texts)
@@ -19,8 +21,29 @@ QStringList ToStringList(std::span<const std::string_view> texts) {
     return list;
 }
 
+// What a region checked brings back, member by member.
+QStringList RegionTexts(const RegionData& region, SearchMode mode) {
+    QStringList texts;
+    for (int row : region.Members)
+        texts << ToStringList(Facts.RegionTexts(row, mode));
+    return texts;
+}
+
 QStringList TextsOf(int region, SearchMode mode) {
-    return ToStringList(RegionTexts(Regions.at(static_cast<std::size_t>(region)), mode));
+    return RegionTexts(Regions[static_cast<std::size_t>(region)], mode);
+}
+
+// What a region unchecked takes away besides what it brings back when checked.
+QStringList ExtraRemovals(const RegionData& region, SearchMode mode) {
+    QStringList extras;
+    for (int row : region.Members) {
+        const QStringList own = ToStringList(Facts.RegionTexts(row, mode));
+        for (const QString& text : ToStringList(Facts.RegionRemovals(row, mode))) {
+            if (!own.contains(text))
+                extras << text;
+        }
+    }
+    return extras;
 }
 
 } // namespace
@@ -28,8 +51,6 @@ QStringList TextsOf(int region, SearchMode mode) {
 class TestRegions : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillCountryTable(); }
-
     void textCounts_data() {
         QTest::addColumn<int>("region"); // index in Regions
         QTest::addColumn<QString>("caption");
@@ -56,7 +77,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(int, capital);
         QFETCH(int, internet);
-        const Region& shown = Regions.at(static_cast<std::size_t>(region));
+        const RegionData& shown = Regions[static_cast<std::size_t>(region)];
         QCOMPARE(ToQString(shown.Caption), caption);
         QCOMPARE(static_cast<int>(shown.Members.size()), members);
         QCOMPARE(TextsOf(region, SearchMode::Country).size(), country);
@@ -342,25 +363,25 @@ private slots:
         QFETCH(int, region);
         QFETCH(QStringList, names);
         QStringList stored;
-        for (int row : Regions.at(static_cast<std::size_t>(region)).Members)
-            stored << QString::fromStdString(CountryTable.at(static_cast<std::size_t>(row)).Name);
+        for (int row : Regions[static_cast<std::size_t>(region)].Members)
+            stored << ToQString(Facts.Name(row));
         QCOMPARE(stored, names);
     }
 
     void everyRowBelongsToOneRegion() {
         std::map<int, QStringList> regionsOfRow;
-        for (const Region& region : Regions) {
+        for (const RegionData& region : Regions) {
             for (int row : region.Members) {
                 QVERIFY2(!regionsOfRow[row].contains(ToQString(region.Caption)),
                          qPrintable(QString("row %1 twice in one region").arg(row)));
                 regionsOfRow[row] << ToQString(region.Caption);
             }
         }
-        QCOMPARE(static_cast<int>(regionsOfRow.size()), kCountryRowCount);
+        QCOMPARE(static_cast<int>(regionsOfRow.size()), Facts.RowCount());
         QCOMPARE(regionsOfRow.begin()->first, 0);
-        QCOMPARE(regionsOfRow.rbegin()->first, kCountryRowCount - 1);
+        QCOMPARE(regionsOfRow.rbegin()->first, Facts.RowCount() - 1);
         for (const auto& [row, regions] : regionsOfRow) {
-            const std::string& name = CountryTable[static_cast<std::size_t>(row)].Name;
+            const std::string name(Facts.Name(row));
             if (name == "Iceland")
                 QCOMPARE(regions, (QStringList{"Europe", "Arctic Region"}));
             else if (name == "Russia")
@@ -381,7 +402,7 @@ private slots:
             for (SearchMode mode :
                  {SearchMode::Country, SearchMode::Capital, SearchMode::InternetCode}) {
                 const auto it = expected.find({static_cast<int>(region), mode});
-                QStringList extras = ToStringList(Regions[region].ExtraRemovalsIn(mode));
+                QStringList extras = ExtraRemovals(Regions[region], mode);
                 extras.sort();
                 QCOMPARE(extras, it == expected.end() ? QStringList() : it->second);
             }
@@ -492,12 +513,12 @@ private slots:
     void regionsCoverTheFullLists() {
         QFETCH(SearchMode, mode);
         QStringList covered;
-        for (const Region& region : Regions) {
-            covered << ToStringList(RegionTexts(region, mode));
-            covered << ToStringList(region.ExtraRemovalsIn(mode));
+        for (const RegionData& region : Regions) {
+            covered << RegionTexts(region, mode);
+            covered << ExtraRemovals(region, mode);
         }
-        for (const std::string& text : FullListTexts(mode)) {
-            QVERIFY2(covered.contains(QString::fromStdString(text)), text.c_str());
+        for (std::string_view text : Facts.ListTexts(mode)) {
+            QVERIFY2(covered.contains(ToQString(text)), std::string(text).c_str());
             QVERIFY(text != "NA");
         }
         QVERIFY(!covered.contains("NA"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/CountryTable.h"
 #include "details/UnitedStatesText.h"
 #include "support/CaptionFit.h"
+#include "support/Editions.h"
 #include "support/ResultDriver.h"
 #include "support/TextSelection.h"
 #include "ui/BackgroundPalette.h"
@@ -102,11 +102,13 @@ private:
 
 } // namespace
 
+// The 2004 edition's rows, as records.
+const std::vector<CountryRecord> CountryTable = support::RecordsOf(support::Facts2004());
+const int kCountryRowCount = static_cast<int>(CountryTable.size());
+
 class TestResult : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FillCountryTable(); }
-
     void factRows_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("button");

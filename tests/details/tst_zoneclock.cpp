@@ -50,11 +50,16 @@ const ClockCase Cases[] = {
     {"no clock", "", 14, 0, 0, UtcTime(2025, 7, 15, 12, 0, 0), QTime()},
 };
 
+// The clock of a row with that zone ("" for none) and record's offset.
+ClockRule ZoneRule(std::string_view zone, const CountryRecord& record) {
+    return {zone, {}, record.UtcHours, record.DstFlag, record.ExtraMinutes};
+}
+
 // A result window whose clock stands still at an instant of its own.
 class FixedInstantResult : public CResult {
 public:
     FixedInstantResult(const CountryRecord& record, std::string_view zone, std::time_t now)
-        : CResult(record, zone)
+        : CResult(record, ZoneRule(zone, record))
         , m_now(now) {}
 
 protected:
@@ -106,7 +111,7 @@ private slots:
     void windowOpenAcrossTheChangeFollowsIt() {
         StoppedClockResult::Now = UtcTime(2025, 10, 26, 0, 59, 58);
         const auto dlg =
-            OpenResult<StoppedClockResult>(ShortRecord(), std::string_view("Europe/Paris"));
+            OpenResult<StoppedClockResult>(ShortRecord(), ZoneRule("Europe/Paris", ShortRecord()));
         QVERIFY(dlg);
         QTRY_COMPARE(ShownTime(*dlg), QTime(2, 59, 58));
         StoppedClockResult::Now = UtcTime(2025, 10, 26, 1, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "browser/CBrowserDlg.h"
 #include "browser/RegionBoxes.h"
+#include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
@@ -13,7 +14,7 @@
 #include <memory>
 
 // A main window of edition, initialised and shown, its first focus timer run.
-inline std::unique_ptr<CBrowserDlg> OpenBrowser(Edition edition = DefaultEdition) {
+inline std::unique_ptr<CBrowserDlg> OpenBrowser(const Edition& edition = DefaultEdition()) {
     auto dlg = std::make_unique<CBrowserDlg>(std::string(), edition);
     dlg->Create();
     dlg->show();

@@ -22,23 +22,24 @@ def read_jsonl(path):
 
 
 ROWS = read_jsonl(REPO / "src" / "data" / "country-table-2025.jsonl")
-ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table.jsonl")
+ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table-2004.jsonl")
+EDITION = json.loads((REPO / "src" / "data" / "edition-2025.json").read_text(encoding="ascii"))
 NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
                           .read_text(encoding="ascii"))
 TEXT_FIELDS = [field for field in gen_country_table.FIELDS
                if field not in gen_country_table.NUMBERS] + ["TimeZone"]
-LISTS = ["CapitalTexts", "Aliases", "Regions"]
-# Texts that two rows list; like "Kingston" in 2004, the higher row answers them. The
-# program's lists name the row in each such entry ("Kingston (Jamaica)").
+LISTS = list(gen_country_table.LIST_COLUMNS.values())
+# Texts that two rows hold; like "Kingston" in 2004, the higher row answers them. The
+# lists name the row in each such entry ("Kingston (Jamaica)").
 SHARED_TEXTS = {"Kingston": ["Jamaica", "Norfolk Island"], ".ps": ["Gaza Strip", "West Bank"]}
 NO_FLAG = "frc\\none.gif"
 
 
 def keys_of(row):
-    """The texts that open a row: its Name, Capital and InternetCode, its list texts
-    and aliases."""
-    keys = {row["Name"], row["Capital"], row["InternetCode"], *row["CapitalTexts"],
-            *row["Aliases"]}
+    """The texts that open a row: its Name, Capital and InternetCode and its list texts."""
+    keys = {row["Name"], row["Capital"], row["InternetCode"]}
+    for column in LISTS:
+        keys.update(row[column])
     return keys - {"NA"}
 
 
@@ -52,7 +53,7 @@ def find_row(text):
 
 class Shape(unittest.TestCase):
     def test_rows_and_fields(self):
-        expected = ["row"] + gen_country_table.FIELDS + ["TimeZone"] + LISTS
+        expected = ["row"] + gen_country_table.FIELDS + gen_country_table.ROW_COLUMNS
         for number, row in enumerate(ROWS):
             with self.subTest(row=number):
                 self.assertEqual(row["row"], number)
@@ -77,7 +78,7 @@ class Shape(unittest.TestCase):
     def test_never_na_where_a_value_must_stand(self):
         for row in ROWS:
             for text in [row["Name"], row["MapFile"], row["FlagFile"], row["Area"],
-                         *row["CapitalTexts"], *row["Aliases"]]:
+                         *row["CountryTexts"], *row["CapitalTexts"], *row["InternetTexts"]]:
                 with self.subTest(row=row["Name"], text=text):
                     self.assertNotEqual(text, "NA")
 
@@ -107,7 +108,7 @@ class Clock(unittest.TestCase):
 class Lists(unittest.TestCase):
     def test_every_list_text_and_alias_opens_its_row(self):
         for row in ROWS:
-            listed = [row["Name"], *row["CapitalTexts"], *row["Aliases"]]
+            listed = [row["Name"], *(text for column in LISTS for text in row[column])]
             listed += [row["InternetCode"]] if row["InternetCode"] != "NA" else []
             for text in listed:
                 with self.subTest(row=row["Name"], text=text):
@@ -126,7 +127,8 @@ class Lists(unittest.TestCase):
         self.assertEqual(shared, SHARED_TEXTS)
 
     def test_the_aliases_of_2004_for_the_same_entities(self):
-        aliases = {alias: row["Name"] for row in ROWS for alias in row["Aliases"]}
+        self.assertTrue(all(row["CountryTexts"][0] == row["Name"] for row in ROWS))
+        aliases = {alias: row["Name"] for row in ROWS for alias in row["CountryTexts"][1:]}
         self.assertEqual(aliases, {"Vatican City(Holy See)": "Holy See (Vatican City)",
                                    "USA": "United States", "UK": "United Kingdom",
                                    "Great Britain": "United Kingdom", "GB": "United Kingdom"})
@@ -139,15 +141,15 @@ class Lists(unittest.TestCase):
 
 
 class Regions(unittest.TestCase):
-    def test_each_row_in_boxes_of_the_panel_in_its_order(self):
-        for row in ROWS:
-            with self.subTest(row["Name"]):
-                self.assertTrue(row["Regions"])
-                self.assertEqual(row["Regions"], sorted(set(row["Regions"]), key=BOXES.index))
+    def test_the_boxes_of_the_panel_in_its_order_each_with_members(self):
+        self.assertEqual([region["caption"] for region in EDITION["regions"]], BOXES)
+        for region in EDITION["regions"]:
+            with self.subTest(region["caption"]):
+                self.assertTrue(region["members"])
 
-    def test_every_box_has_members(self):
-        used = {box for row in ROWS for box in row["Regions"]}
-        self.assertEqual(used, set(BOXES))
+    def test_every_row_in_a_box(self):
+        members = {name for region in EDITION["regions"] for name in region["members"]}
+        self.assertEqual(members, {row["Name"] for row in ROWS})
 
 
 class Pictures(unittest.TestCase):

@@ -430,7 +430,7 @@ def build(fixture=FIXTURE, judgements=JUDGEMENTS):
 
 class Build(unittest.TestCase):
     def setUp(self):
-        self.rows, self.new_pictures, self.checks = build()
+        self.rows, self.edition, self.new_pictures, self.checks = build()
         self.by_name = {row["Name"]: row for row in self.rows}
 
     def test_rows_world_first_then_by_name_without_regard_to_case(self):
@@ -438,7 +438,25 @@ class Build(unittest.TestCase):
                          ["World", "atoll", "Bay", "Ridge", "Sunland", "Zurichland"])
         self.assertEqual([row["row"] for row in self.rows], list(range(6)))
         self.assertEqual(list(self.rows[0]), ["row"] + generator.gen_country_table.FIELDS
-                         + generator.EXTRA_FIELDS)
+                         + generator.gen_country_table.ROW_COLUMNS)
+
+    def test_the_edition_lists_every_box_with_its_members_in_row_order(self):
+        self.assertEqual([region["caption"] for region in self.edition["regions"]], regions.BOXES)
+        members = [name for region in self.edition["regions"] for name in region["members"]]
+        self.assertEqual(sorted(members), sorted(row["Name"] for row in self.rows))
+        order = [row["Name"] for row in self.rows]
+        for region in self.edition["regions"]:
+            self.assertEqual(region["members"], sorted(region["members"], key=order.index))
+        self.assertEqual(self.edition["regions"][regions.BOXES.index("Map")]["members"], ["World"])
+
+    def test_a_text_that_two_rows_list_names_its_row(self):
+        rows = [{"Name": name, "CountryTexts": [name], "CapitalTexts": [capital],
+                 "InternetTexts": []} for name, capital in [("Jamaica", "Kingston"),
+                                                             ("Norfolk Island", "Kingston"),
+                                                             ("Peru", "Lima")]]
+        generator.name_shared_texts(rows)
+        self.assertEqual([row["CapitalTexts"] for row in rows],
+                         [["Kingston (Jamaica)"], ["Kingston (Norfolk Island)"], ["Lima"]])
 
     def test_a_row_with_a_zone(self):
         row = self.by_name["Zurichland"]
@@ -495,11 +513,13 @@ class Build(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             folder = pathlib.Path(folder)
             table = folder / "table.jsonl"
-            generator.write_outputs(self.rows, self.new_pictures, report, table, folder)
+            edition = folder / "edition.json"
+            generator.write_outputs(self.rows, self.edition, self.new_pictures, report, table,
+                                    edition, folder)
             first = {path.name: path.read_bytes() for path in folder.iterdir()}
-            rows, new_pictures, checks = build()
+            rows, edition_keys, new_pictures, checks = build()
             again = generator.zone_report(checks, JUDGEMENTS["zone_disagreements"], "2025b")
-            generator.write_outputs(rows, new_pictures, again, table, folder)
+            generator.write_outputs(rows, edition_keys, new_pictures, again, table, edition, folder)
             self.assertEqual({path.name: path.read_bytes() for path in folder.iterdir()}, first)
         self.assertEqual(json.loads(first["table.jsonl"].splitlines()[0]), self.rows[0])
 

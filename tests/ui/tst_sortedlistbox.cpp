@@ -67,16 +67,16 @@ private slots:
         QFETCH(QStringList, added);
         SortedListBox inTurn;
         SortedListBox atOnce;
-        std::vector<std::string> texts;
+        std::vector<std::string> owned;
         for (const QString& text : before) {
             inTurn.AddString(text.toStdString());
             atOnce.AddString(text.toStdString());
         }
         for (const QString& text : added) {
             inTurn.AddString(text.toStdString());
-            texts.push_back(text.toStdString());
+            owned.push_back(text.toStdString());
         }
-        atOnce.AddStrings(texts);
+        atOnce.AddStrings(std::vector<std::string_view>(owned.begin(), owned.end()));
         QCOMPARE(Texts(atOnce), Texts(inTurn));
         QCOMPARE(atOnce.GetCount(), before.size() + added.size());
     }

@@ -22,7 +22,7 @@ const list2025 = path.join(repo, 'tools', 'edition2025', 'new-pictures.json');
 
 const { values: options } = parseArgs({
     options: {
-        table: { type: 'string', default: path.join(repo, 'src', 'data', 'country-table.jsonl') },
+        table: { type: 'string', default: path.join(repo, 'src', 'data', 'country-table-2004.jsonl') },
         coordinates: { type: 'string' },
         'new-pictures': { type: 'string' },
         assets: { type: 'string', default: path.join(repo, 'assets') },

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/CResult.h"
 
-#include "details/ComputeCapitalTime.h"
-#include "details/ZoneTime.h"
+#include "details/CapitalClock.h"
 #include "ui/TimePicker.h"
 
 namespace {
@@ -19,17 +18,6 @@ platform::AutomationDate ToAutomationDate(const platform::CalendarTime& time) {
 
 } // namespace
 
-CResult::CResult(const CountryRecord& record, std::string_view timeZone, QWidget* parent)
-    : CResult(record, parent) {
-    if (timeZone.empty())
-        return;
-    CapitalZone = QTimeZone(QByteArray(timeZone.data(), static_cast<qsizetype>(timeZone.size())));
-    // A zone that the system's time zone database lacks leaves the row's standard offset,
-    // all year: no summer hour is better than one in the wrong months.
-    if (!CapitalZone.isValid())
-        Record.DstFlag = 0;
-}
-
 platform::AutomationDate CResult::LocalDateTime(std::time_t now) {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)
@@ -43,28 +31,15 @@ std::time_t CResult::CurrentTime() const {
 }
 
 void CResult::OnClockTick() {
-    if (CapitalZone.isValid()) {
-        ShowCapitalTime(TimeOfDayInZone(CurrentTime(), CapitalZone));
-        return;
-    }
-    const std::time_t now = CurrentTime();
-    std::tm utc{};
-    std::tm local{};
     // A clock that cannot be read leaves the picker as it is.
-    if (gmtime_r(&now, &utc) == nullptr)
+    const std::optional<CapitalTimeOfDay> capital = Clock->TimeAt(CurrentTime());
+    if (!capital)
         return;
-    const std::time_t again = CurrentTime();
-    if (localtime_r(&again, &local) == nullptr)
-        return;
-    const CapitalTimeOfDay capital =
-        ComputeCapitalTime(utc.tm_hour, utc.tm_min, utc.tm_sec, local.tm_mon + 1, Record.UtcHours,
-                           Record.DstFlag, Record.ExtraMinutes);
-    Record.DstFlag = capital.DstFlag;
-    if (Record.UtcHours == NoLocalTime) {
+    if (!Clock->ShowsTime()) {
         TimePicker->hide();
         GetDlgItem(res::result::ClockLabelId)->hide();
     }
-    ShowCapitalTime(capital);
+    ShowCapitalTime(*capital);
 }
 
 void CResult::ShowCapitalTime(const CapitalTimeOfDay& capital) {
