@@ -4,7 +4,7 @@
 tables from, and its field list into the record and the field tables that the program
 uses: country-table.jsonl (the 2004 edition) into CountryTableData.cpp, and
 country-table-2025.jsonl into CountryTableData2025.cpp, whose rows have the same
-fields and four more columns (EDITION_COLUMNS).
+fields and five more columns (EDITION_COLUMNS).
 
 Usage: tools/gen_country_table.py [--check]
 With --check, writes nothing and fails when an output file differs from what the
@@ -23,10 +23,11 @@ NUMBERS = {"UtcHours", "DstFlag", "ExtraMinutes"}
 TEXTS = [f for f in FIELDS if f not in NUMBERS]
 ROWS = 268
 # The 2025 edition's columns beside the fields: the capital's IANA time zone ("" for
-# none), and the row's texts in the Capital list, its aliases in the Country list and
-# the captions of its region boxes.
-EDITION_COLUMNS = ["TimeZone", "CapitalTexts", "Aliases", "Regions"]
-EDITION_LISTS = EDITION_COLUMNS[1:]
+# none) and the zone for a system that lacks its name (not yet written to the C++),
+# and the row's texts in the Capital list, its aliases in the Country list and the
+# captions of its region boxes.
+EDITION_COLUMNS = ["TimeZone", "FallbackZone", "CapitalTexts", "Aliases", "Regions"]
+EDITION_LISTS = ["CapitalTexts", "Aliases", "Regions"]
 
 # The line that names the licence of the code written, as in every source.
 LICENCE_LINE = "// SPDX-License-Identifier: GPL-3.0-or-later"

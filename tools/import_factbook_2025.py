@@ -10,7 +10,7 @@ python3-phonenumbers. Writes, from scratch each time:
 
 - src/data/country-table-2025.jsonl: World, then every country, dependency, disputed
   area and ocean sorted by Name without regard to case; the twenty fields of the 2004
-  table and TimeZone, CapitalTexts, Aliases and Regions;
+  table and TimeZone, FallbackZone, CapitalTexts, Aliases and Regions;
 - tools/edition2025/new-pictures.json: the flags and maps the rows name that no
   2004 file shows;
 - tools/edition2025/zone-check.md: each chosen zone checked against the Factbook's
@@ -34,7 +34,7 @@ REPO = HERE.parent
 TABLE_2004 = REPO / "src" / "data" / "country-table.jsonl"
 TABLE_2025 = REPO / "src" / "data" / "country-table-2025.jsonl"
 EDITION = HERE / "edition2025"
-ZONEINFO = pathlib.Path("/usr/share/zoneinfo")
+ZONEINFO = zones.ZONEINFO
 
 WORLD = "World"
 # The 2004 table holds no union of countries.
@@ -66,46 +66,51 @@ def inhabited(population):
     return population[:1].isdigit()
 
 
-def clock(entity, record, capital_parts, zone_table):
-    """TimeZone, UtcHours, DstFlag and ExtraMinutes of a row, and what the check
-    needs: the Factbook's offsets, the zone's, and how the zone was found.
+def clock(entity, record, capital_parts, zone_tables, own_zones):
+    """TimeZone, FallbackZone, UtcHours, DstFlag and ExtraMinutes of a row, and what
+    the check needs: the Factbook's offsets, the zone's, and how the zone was found.
 
-    The zone is that of the entity's ISO country whose principal city lies nearest
-    the capital, or, where the Factbook names no capital, nearest the coordinates of
-    an inhabited entity. An entity that this gives no zone (Kosovo, Akrotiri and
-    Dhekelia have no ISO code) gets the nearest zone that keeps the Factbook's time,
-    so that its summer hour is right; without a zone a row keeps the Factbook's fixed
-    offset, or no clock."""
+    The zone is the entity's ISO country's own zone in zone.tab whose principal city
+    lies nearest the capital (or the one judged in own_zones), or, where the
+    Factbook names no capital, nearest the coordinates of an inhabited entity; the
+    fallback is the zone1970.tab zone that the same rule gives. An entity that this
+    gives no zone (Kosovo, Akrotiri and Dhekelia have no ISO code) gets the nearest
+    zone of zone1970.tab that keeps the Factbook's time, so that its summer hour is
+    right; without a zone a row keeps the Factbook's fixed offset, or no clock."""
     factbook = zones.factbook_offsets(capital_parts.get("time difference"),
                                       capital_parts.get("daylight saving time"))
     point = capitals.coordinates(capital_parts.get("geographic coordinates"))
     found = "capital"
     if point is None and inhabited(record["Population"]):
         point, found = capitals.coordinates(record["Coordinates"]), "coordinates"
-    zone = entity["iso_alpha2"] and zones.zone_of_country(zone_table, entity["iso_alpha2"],
-                                                          point)
+    zone, fallback = None, ""
+    if entity["iso_alpha2"]:
+        judged = own_zones.get(entity["iso_alpha2"])
+        zone, fallback = zones.capital_zone(zone_tables, entity["iso_alpha2"], point,
+                                            judged and judged["zone"])
     if not zone and factbook:
-        zone, found = zones.zone_keeping(zone_table, point, factbook), "Factbook's time"
+        zone = zones.zone_keeping(zone_tables.merged, point, factbook)
+        found = "Factbook's time"
     if zone:
         observed = zones.offsets(zone.name)
         hours, minutes = zones.table_numbers(min(observed))
-        numbers = (zone.name, hours, int(len(set(observed)) > 1), minutes)
-        return numbers, {"zone": zone.name, "observed": observed, "factbook": factbook,
-                         "found": found}
+        numbers = (zone.name, fallback, hours, int(len(set(observed)) > 1), minutes)
+        return numbers, {"zone": zone.name, "fallback": fallback, "observed": observed,
+                         "factbook": factbook, "found": found}
     if factbook:
         hours, minutes = zones.table_numbers(zones.factbook_offset(
             capital_parts.get("time difference")))
         if hours == NO_CLOCK:
             raise FactbookError(f"{entity['source_name']}: UTC+14 reads as no clock")
-        return ("", hours, 0, minutes), None
-    return ("", NO_CLOCK, 0, 0), None
+        return ("", "", hours, 0, minutes), None
+    return ("", "", NO_CLOCK, 0, 0), None
 
 
 @dataclasses.dataclass(frozen=True)
 class Sources:
     """What every row is made from besides its own entity."""
     judgements: dict
-    zone_table: list
+    zone_tables: zones.ZoneTables
     lookup: object  # ISO code -> libphonenumber's calling code
     borrowed: dict  # entities that carry another entity's ISO code
     taken: set  # the picture codes of 2004
@@ -124,8 +129,10 @@ def record_of(entity, currency_raw, old_row, sources):
     map_file, flag_file, new_picture = pictures.choose(
         entity, old_row, judgements["pictures"].get(name), sources.taken)
     record["MapFile"], record["FlagFile"] = map_file, flag_file
-    numbers, check = clock(entity, record, capital_parts, sources.zone_table)
-    record["TimeZone"], record["UtcHours"], record["DstFlag"], record["ExtraMinutes"] = numbers
+    numbers, check = clock(entity, record, capital_parts, sources.zone_tables,
+                           judgements["own_zones"])
+    (record["TimeZone"], record["FallbackZone"], record["UtcHours"], record["DstFlag"],
+     record["ExtraMinutes"]) = numbers
     record["CallingCode"] = calling_codes.calling_code(entity, sources.borrowed, sources.lookup)
     judged_capitals = judgements["capital_lists"].get(name)
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
@@ -188,17 +195,18 @@ def check_rows(rows):
         texts = [row[field] for field in gen_country_table.FIELDS
                  if field not in gen_country_table.NUMBERS]
         texts += row["CapitalTexts"] + row["Aliases"] + row["Regions"]
-        for text in texts + ([row["TimeZone"]] if row["TimeZone"] else []):
+        zones_named = [row[field] for field in ("TimeZone", "FallbackZone") if row[field]]
+        for text in texts + zones_named:
             gen_country_table.literal(text)
 
 
-def build(entities, table_2004, judgements, zone_table, lookup):
+def build(entities, table_2004, judgements, zone_tables, lookup):
     """(rows, new pictures, zone checks) of the 2025 edition."""
     entities = [entity for entity in entities if entity["source_name"] not in LEFT_OUT]
     apply_repairs(entities, judgements["repairs"])
     currencies = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
-    sources = Sources(judgements, zone_table, lookup, calling_codes.borrowed_iso_codes(entities),
+    sources = Sources(judgements, zone_tables, lookup, calling_codes.borrowed_iso_codes(entities),
                       pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
@@ -239,7 +247,8 @@ def zone_report(checks, reasons, tzdata_version):
         "# Time zones of the 2025 edition",
         "",
         "Written by tools/import_factbook_2025.py. Each row's zone comes from tzdata "
-        f"{tzdata_version} (zone1970.tab); its UTC offsets at {instants} are compared",
+        f"{tzdata_version} (zone.tab, its fallback from zone1970.tab); its UTC offsets at "
+        f"{instants} are compared",
         "with those that the Factbook's \"time difference\" and \"daylight saving time\" "
         "texts give.",
         "",
@@ -264,6 +273,10 @@ def zone_report(checks, reasons, tzdata_version):
         lines += ["", f"## {title} ({len(chosen)})", ""]
         lines += [f"- {name}: {check['zone']} ({offsets_text(check['observed'])})"
                   for name, check in chosen]
+    fallbacks = sorted((name, check) for name, check in checks.items() if check["fallback"])
+    lines += ["", "## Fallback zones: the zone1970.tab zone that keeps the same time, for a "
+              f"system without the zone's name ({len(fallbacks)})", ""]
+    lines += [f"- {name}: {check['zone']} -> {check['fallback']}" for name, check in fallbacks]
     return "\n".join(lines) + "\n"
 
 
@@ -292,11 +305,9 @@ def main(argv):
         raise SystemExit(__doc__)
     try:
         judgements = json.loads((EDITION / "judgements.json").read_text(encoding="ascii"))
-        zone_table = zones.read_zone_table(
-            (ZONEINFO / "zone1970.tab").read_text(encoding="utf-8"))
         rows, new_pictures, checks = build(
             read_jsonl(pathlib.Path(argv[1])), read_jsonl(TABLE_2004), judgements,
-            zone_table, calling_codes.phonenumbers_lookup())
+            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_lookup())
         report = zone_report(checks, judgements["zone_disagreements"],
                              tzdata_version(ZONEINFO))
         write_outputs(rows, new_pictures, report, TABLE_2025, EDITION)

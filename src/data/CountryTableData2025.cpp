@@ -5199,79 +5199,79 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
     "Africa/Algiers"sv, // 4 Algeria
     "Pacific/Pago_Pago"sv, // 5 American Samoa
     "Europe/Andorra"sv, // 6 Andorra
-    "Africa/Lagos"sv, // 7 Angola
-    "America/Puerto_Rico"sv, // 8 Anguilla
+    "Africa/Luanda"sv, // 7 Angola
+    "America/Anguilla"sv, // 8 Anguilla
     ""sv, // 9 Antarctica
-    "America/Puerto_Rico"sv, // 10 Antigua and Barbuda
+    "America/Antigua"sv, // 10 Antigua and Barbuda
     ""sv, // 11 Arctic Ocean
     "America/Argentina/Buenos_Aires"sv, // 12 Argentina
     "Asia/Yerevan"sv, // 13 Armenia
-    "America/Puerto_Rico"sv, // 14 Aruba
+    "America/Aruba"sv, // 14 Aruba
     ""sv, // 15 Ashmore and Cartier Islands
     ""sv, // 16 Atlantic Ocean
     "Australia/Sydney"sv, // 17 Australia
     "Europe/Vienna"sv, // 18 Austria
     "Asia/Baku"sv, // 19 Azerbaijan
-    "America/Toronto"sv, // 20 Bahamas, The
-    "Asia/Qatar"sv, // 21 Bahrain
+    "America/Nassau"sv, // 20 Bahamas, The
+    "Asia/Bahrain"sv, // 21 Bahrain
     "Asia/Dhaka"sv, // 22 Bangladesh
     "America/Barbados"sv, // 23 Barbados
     "Europe/Minsk"sv, // 24 Belarus
     "Europe/Brussels"sv, // 25 Belgium
     "America/Belize"sv, // 26 Belize
-    "Africa/Lagos"sv, // 27 Benin
+    "Africa/Porto-Novo"sv, // 27 Benin
     "Atlantic/Bermuda"sv, // 28 Bermuda
     "Asia/Thimphu"sv, // 29 Bhutan
     "America/La_Paz"sv, // 30 Bolivia
-    "Europe/Belgrade"sv, // 31 Bosnia and Herzegovina
-    "Africa/Maputo"sv, // 32 Botswana
+    "Europe/Sarajevo"sv, // 31 Bosnia and Herzegovina
+    "Africa/Gaborone"sv, // 32 Botswana
     ""sv, // 33 Bouvet Island
     "America/Sao_Paulo"sv, // 34 Brazil
     "Indian/Chagos"sv, // 35 British Indian Ocean Territory
-    "America/Puerto_Rico"sv, // 36 British Virgin Islands
-    "Asia/Kuching"sv, // 37 Brunei
+    "America/Tortola"sv, // 36 British Virgin Islands
+    "Asia/Brunei"sv, // 37 Brunei
     "Europe/Sofia"sv, // 38 Bulgaria
-    "Africa/Abidjan"sv, // 39 Burkina Faso
+    "Africa/Ouagadougou"sv, // 39 Burkina Faso
     "Asia/Yangon"sv, // 40 Burma
-    "Africa/Maputo"sv, // 41 Burundi
+    "Africa/Bujumbura"sv, // 41 Burundi
     "Atlantic/Cape_Verde"sv, // 42 Cabo Verde
-    "Asia/Bangkok"sv, // 43 Cambodia
-    "Africa/Lagos"sv, // 44 Cameroon
+    "Asia/Phnom_Penh"sv, // 43 Cambodia
+    "Africa/Douala"sv, // 44 Cameroon
     "America/Toronto"sv, // 45 Canada
-    "America/Panama"sv, // 46 Cayman Islands
-    "Africa/Lagos"sv, // 47 Central African Republic
+    "America/Cayman"sv, // 46 Cayman Islands
+    "Africa/Bangui"sv, // 47 Central African Republic
     "Africa/Ndjamena"sv, // 48 Chad
     "America/Santiago"sv, // 49 Chile
     "Asia/Shanghai"sv, // 50 China
-    "Asia/Bangkok"sv, // 51 Christmas Island
+    "Indian/Christmas"sv, // 51 Christmas Island
     ""sv, // 52 Clipperton Island
-    "Asia/Yangon"sv, // 53 Cocos (Keeling) Islands
+    "Indian/Cocos"sv, // 53 Cocos (Keeling) Islands
     "America/Bogota"sv, // 54 Colombia
-    "Africa/Nairobi"sv, // 55 Comoros
-    "Africa/Lagos"sv, // 56 Congo, Democratic Republic of the
-    "Africa/Lagos"sv, // 57 Congo, Republic of the
+    "Indian/Comoro"sv, // 55 Comoros
+    "Africa/Kinshasa"sv, // 56 Congo, Democratic Republic of the
+    "Africa/Brazzaville"sv, // 57 Congo, Republic of the
     "Pacific/Rarotonga"sv, // 58 Cook Islands
     ""sv, // 59 Coral Sea Islands
     "America/Costa_Rica"sv, // 60 Costa Rica
     "Africa/Abidjan"sv, // 61 Cote d'Ivoire
-    "Europe/Belgrade"sv, // 62 Croatia
+    "Europe/Zagreb"sv, // 62 Croatia
     "America/Havana"sv, // 63 Cuba
-    "America/Puerto_Rico"sv, // 64 Curacao
+    "America/Curacao"sv, // 64 Curacao
     "Asia/Nicosia"sv, // 65 Cyprus
     "Europe/Prague"sv, // 66 Czechia
-    "Europe/Berlin"sv, // 67 Denmark
+    "Europe/Copenhagen"sv, // 67 Denmark
     "Asia/Nicosia"sv, // 68 Dhekelia
-    "Africa/Nairobi"sv, // 69 Djibouti
-    "America/Puerto_Rico"sv, // 70 Dominica
+    "Africa/Djibouti"sv, // 69 Djibouti
+    "America/Dominica"sv, // 70 Dominica
     "America/Santo_Domingo"sv, // 71 Dominican Republic
     "America/Guayaquil"sv, // 72 Ecuador
     "Africa/Cairo"sv, // 73 Egypt
     "America/El_Salvador"sv, // 74 El Salvador
-    "Africa/Lagos"sv, // 75 Equatorial Guinea
-    "Africa/Nairobi"sv, // 76 Eritrea
+    "Africa/Malabo"sv, // 75 Equatorial Guinea
+    "Africa/Asmara"sv, // 76 Eritrea
     "Europe/Tallinn"sv, // 77 Estonia
-    "Africa/Johannesburg"sv, // 78 Eswatini
-    "Africa/Nairobi"sv, // 79 Ethiopia
+    "Africa/Mbabane"sv, // 78 Eswatini
+    "Africa/Addis_Ababa"sv, // 79 Ethiopia
     "Atlantic/Stanley"sv, // 80 Falkland Islands (Islas Malvinas)
     "Atlantic/Faroe"sv, // 81 Faroe Islands
     "Pacific/Fiji"sv, // 82 Fiji
@@ -5279,95 +5279,95 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
     "Europe/Paris"sv, // 84 France
     "Pacific/Tahiti"sv, // 85 French Polynesia
     ""sv, // 86 French Southern and Antarctic Lands
-    "Africa/Lagos"sv, // 87 Gabon
-    "Africa/Abidjan"sv, // 88 Gambia, The
+    "Africa/Libreville"sv, // 87 Gabon
+    "Africa/Banjul"sv, // 88 Gambia, The
     "Asia/Gaza"sv, // 89 Gaza Strip
     "Asia/Tbilisi"sv, // 90 Georgia
     "Europe/Berlin"sv, // 91 Germany
-    "Africa/Abidjan"sv, // 92 Ghana
+    "Africa/Accra"sv, // 92 Ghana
     "Europe/Gibraltar"sv, // 93 Gibraltar
     "Europe/Athens"sv, // 94 Greece
     "America/Nuuk"sv, // 95 Greenland
-    "America/Puerto_Rico"sv, // 96 Grenada
+    "America/Grenada"sv, // 96 Grenada
     "Pacific/Guam"sv, // 97 Guam
     "America/Guatemala"sv, // 98 Guatemala
-    "Europe/London"sv, // 99 Guernsey
-    "Africa/Abidjan"sv, // 100 Guinea
+    "Europe/Guernsey"sv, // 99 Guernsey
+    "Africa/Conakry"sv, // 100 Guinea
     "Africa/Bissau"sv, // 101 Guinea-Bissau
     "America/Guyana"sv, // 102 Guyana
     "America/Port-au-Prince"sv, // 103 Haiti
     ""sv, // 104 Heard Island and McDonald Islands
-    "Europe/Rome"sv, // 105 Holy See (Vatican City)
+    "Europe/Vatican"sv, // 105 Holy See (Vatican City)
     "America/Tegucigalpa"sv, // 106 Honduras
     "Asia/Hong_Kong"sv, // 107 Hong Kong
     "Europe/Budapest"sv, // 108 Hungary
-    "Africa/Abidjan"sv, // 109 Iceland
+    "Atlantic/Reykjavik"sv, // 109 Iceland
     "Asia/Kolkata"sv, // 110 India
     ""sv, // 111 Indian Ocean
     "Asia/Jakarta"sv, // 112 Indonesia
     "Asia/Tehran"sv, // 113 Iran
     "Asia/Baghdad"sv, // 114 Iraq
     "Europe/Dublin"sv, // 115 Ireland
-    "Europe/London"sv, // 116 Isle of Man
+    "Europe/Isle_of_Man"sv, // 116 Isle of Man
     "Asia/Jerusalem"sv, // 117 Israel
     "Europe/Rome"sv, // 118 Italy
     "America/Jamaica"sv, // 119 Jamaica
     ""sv, // 120 Jan Mayen
     "Asia/Tokyo"sv, // 121 Japan
-    "Europe/London"sv, // 122 Jersey
+    "Europe/Jersey"sv, // 122 Jersey
     "Asia/Amman"sv, // 123 Jordan
-    "Asia/Qostanay"sv, // 124 Kazakhstan
+    "Asia/Almaty"sv, // 124 Kazakhstan
     "Africa/Nairobi"sv, // 125 Kenya
     "Pacific/Tarawa"sv, // 126 Kiribati
     "Asia/Pyongyang"sv, // 127 Korea, North
     "Asia/Seoul"sv, // 128 Korea, South
     "Europe/Tirane"sv, // 129 Kosovo
-    "Asia/Riyadh"sv, // 130 Kuwait
+    "Asia/Kuwait"sv, // 130 Kuwait
     "Asia/Bishkek"sv, // 131 Kyrgyzstan
-    "Asia/Bangkok"sv, // 132 Laos
+    "Asia/Vientiane"sv, // 132 Laos
     "Europe/Riga"sv, // 133 Latvia
     "Asia/Beirut"sv, // 134 Lebanon
-    "Africa/Johannesburg"sv, // 135 Lesotho
+    "Africa/Maseru"sv, // 135 Lesotho
     "Africa/Monrovia"sv, // 136 Liberia
     "Africa/Tripoli"sv, // 137 Libya
-    "Europe/Zurich"sv, // 138 Liechtenstein
+    "Europe/Vaduz"sv, // 138 Liechtenstein
     "Europe/Vilnius"sv, // 139 Lithuania
-    "Europe/Brussels"sv, // 140 Luxembourg
+    "Europe/Luxembourg"sv, // 140 Luxembourg
     "Asia/Macau"sv, // 141 Macau
-    "Africa/Nairobi"sv, // 142 Madagascar
-    "Africa/Maputo"sv, // 143 Malawi
-    "Asia/Singapore"sv, // 144 Malaysia
+    "Indian/Antananarivo"sv, // 142 Madagascar
+    "Africa/Blantyre"sv, // 143 Malawi
+    "Asia/Kuala_Lumpur"sv, // 144 Malaysia
     "Indian/Maldives"sv, // 145 Maldives
-    "Africa/Abidjan"sv, // 146 Mali
+    "Africa/Bamako"sv, // 146 Mali
     "Europe/Malta"sv, // 147 Malta
-    "Pacific/Kwajalein"sv, // 148 Marshall Islands
-    "Africa/Abidjan"sv, // 149 Mauritania
+    "Pacific/Majuro"sv, // 148 Marshall Islands
+    "Africa/Nouakchott"sv, // 149 Mauritania
     "Indian/Mauritius"sv, // 150 Mauritius
     "America/Mexico_City"sv, // 151 Mexico
-    "Pacific/Kosrae"sv, // 152 Micronesia, Federated States of
+    "Pacific/Pohnpei"sv, // 152 Micronesia, Federated States of
     "Europe/Chisinau"sv, // 153 Moldova
-    "Europe/Paris"sv, // 154 Monaco
+    "Europe/Monaco"sv, // 154 Monaco
     "Asia/Ulaanbaatar"sv, // 155 Mongolia
-    "Europe/Belgrade"sv, // 156 Montenegro
-    "America/Puerto_Rico"sv, // 157 Montserrat
+    "Europe/Podgorica"sv, // 156 Montenegro
+    "America/Montserrat"sv, // 157 Montserrat
     "Africa/Casablanca"sv, // 158 Morocco
     "Africa/Maputo"sv, // 159 Mozambique
     "Africa/Windhoek"sv, // 160 Namibia
     "Pacific/Nauru"sv, // 161 Nauru
     ""sv, // 162 Navassa Island
     "Asia/Kathmandu"sv, // 163 Nepal
-    "Europe/Brussels"sv, // 164 Netherlands
+    "Europe/Amsterdam"sv, // 164 Netherlands
     "Pacific/Noumea"sv, // 165 New Caledonia
     "Pacific/Auckland"sv, // 166 New Zealand
     "America/Managua"sv, // 167 Nicaragua
-    "Africa/Lagos"sv, // 168 Niger
+    "Africa/Niamey"sv, // 168 Niger
     "Africa/Lagos"sv, // 169 Nigeria
     "Pacific/Niue"sv, // 170 Niue
     "Pacific/Norfolk"sv, // 171 Norfolk Island
-    "Europe/Belgrade"sv, // 172 North Macedonia
-    "Pacific/Guam"sv, // 173 Northern Mariana Islands
-    "Europe/Berlin"sv, // 174 Norway
-    "Asia/Dubai"sv, // 175 Oman
+    "Europe/Skopje"sv, // 172 North Macedonia
+    "Pacific/Saipan"sv, // 173 Northern Mariana Islands
+    "Europe/Oslo"sv, // 174 Norway
+    "Asia/Muscat"sv, // 175 Oman
     ""sv, // 176 Pacific Ocean
     "Asia/Karachi"sv, // 177 Pakistan
     "Pacific/Palau"sv, // 178 Palau
@@ -5384,28 +5384,28 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
     "Asia/Qatar"sv, // 189 Qatar
     "Europe/Bucharest"sv, // 190 Romania
     "Europe/Moscow"sv, // 191 Russia
-    "Africa/Maputo"sv, // 192 Rwanda
-    "America/Puerto_Rico"sv, // 193 Saint Barthelemy
-    "Africa/Abidjan"sv, // 194 Saint Helena, Ascension, and Tristan da Cunha
-    "America/Puerto_Rico"sv, // 195 Saint Kitts and Nevis
-    "America/Puerto_Rico"sv, // 196 Saint Lucia
-    "America/Puerto_Rico"sv, // 197 Saint Martin
+    "Africa/Kigali"sv, // 192 Rwanda
+    "America/St_Barthelemy"sv, // 193 Saint Barthelemy
+    "Atlantic/St_Helena"sv, // 194 Saint Helena, Ascension, and Tristan da Cunha
+    "America/St_Kitts"sv, // 195 Saint Kitts and Nevis
+    "America/St_Lucia"sv, // 196 Saint Lucia
+    "America/Marigot"sv, // 197 Saint Martin
     "America/Miquelon"sv, // 198 Saint Pierre and Miquelon
-    "America/Puerto_Rico"sv, // 199 Saint Vincent and the Grenadines
+    "America/St_Vincent"sv, // 199 Saint Vincent and the Grenadines
     "Pacific/Apia"sv, // 200 Samoa
-    "Europe/Rome"sv, // 201 San Marino
+    "Europe/San_Marino"sv, // 201 San Marino
     "Africa/Sao_Tome"sv, // 202 Sao Tome and Principe
     "Asia/Riyadh"sv, // 203 Saudi Arabia
-    "Africa/Abidjan"sv, // 204 Senegal
+    "Africa/Dakar"sv, // 204 Senegal
     "Europe/Belgrade"sv, // 205 Serbia
-    "Asia/Dubai"sv, // 206 Seychelles
-    "Africa/Abidjan"sv, // 207 Sierra Leone
+    "Indian/Mahe"sv, // 206 Seychelles
+    "Africa/Freetown"sv, // 207 Sierra Leone
     "Asia/Singapore"sv, // 208 Singapore
-    "America/Puerto_Rico"sv, // 209 Sint Maarten
-    "Europe/Prague"sv, // 210 Slovakia
-    "Europe/Belgrade"sv, // 211 Slovenia
+    "America/Lower_Princes"sv, // 209 Sint Maarten
+    "Europe/Bratislava"sv, // 210 Slovakia
+    "Europe/Ljubljana"sv, // 211 Slovenia
     "Pacific/Guadalcanal"sv, // 212 Solomon Islands
-    "Africa/Nairobi"sv, // 213 Somalia
+    "Africa/Mogadishu"sv, // 213 Somalia
     "Africa/Johannesburg"sv, // 214 South Africa
     ""sv, // 215 South Georgia and South Sandwich Islands
     "Africa/Juba"sv, // 216 South Sudan
@@ -5415,25 +5415,25 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
     "Asia/Colombo"sv, // 220 Sri Lanka
     "Africa/Khartoum"sv, // 221 Sudan
     "America/Paramaribo"sv, // 222 Suriname
-    "Europe/Berlin"sv, // 223 Svalbard
-    "Europe/Berlin"sv, // 224 Sweden
+    "Arctic/Longyearbyen"sv, // 223 Svalbard
+    "Europe/Stockholm"sv, // 224 Sweden
     "Europe/Zurich"sv, // 225 Switzerland
     "Asia/Damascus"sv, // 226 Syria
     "Asia/Taipei"sv, // 227 Taiwan
     "Asia/Dushanbe"sv, // 228 Tajikistan
-    "Africa/Nairobi"sv, // 229 Tanzania
+    "Africa/Dar_es_Salaam"sv, // 229 Tanzania
     "Asia/Bangkok"sv, // 230 Thailand
     "Asia/Dili"sv, // 231 Timor-Leste
-    "Africa/Abidjan"sv, // 232 Togo
+    "Africa/Lome"sv, // 232 Togo
     "Pacific/Fakaofo"sv, // 233 Tokelau
     "Pacific/Tongatapu"sv, // 234 Tonga
-    "America/Puerto_Rico"sv, // 235 Trinidad and Tobago
+    "America/Port_of_Spain"sv, // 235 Trinidad and Tobago
     "Africa/Tunis"sv, // 236 Tunisia
     "Europe/Istanbul"sv, // 237 Turkey (Turkiye)
     "Asia/Ashgabat"sv, // 238 Turkmenistan
     "America/Grand_Turk"sv, // 239 Turks and Caicos Islands
-    "Pacific/Tarawa"sv, // 240 Tuvalu
-    "Africa/Nairobi"sv, // 241 Uganda
+    "Pacific/Funafuti"sv, // 240 Tuvalu
+    "Africa/Kampala"sv, // 241 Uganda
     "Europe/Kyiv"sv, // 242 Ukraine
     "Asia/Dubai"sv, // 243 United Arab Emirates
     "Europe/London"sv, // 244 United Kingdom
@@ -5443,14 +5443,14 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
     "Asia/Tashkent"sv, // 248 Uzbekistan
     "Pacific/Efate"sv, // 249 Vanuatu
     "America/Caracas"sv, // 250 Venezuela
-    "Asia/Bangkok"sv, // 251 Vietnam
-    "America/Puerto_Rico"sv, // 252 Virgin Islands
+    "Asia/Ho_Chi_Minh"sv, // 251 Vietnam
+    "America/St_Thomas"sv, // 252 Virgin Islands
     ""sv, // 253 Wake Island
-    "Pacific/Tarawa"sv, // 254 Wallis and Futuna
+    "Pacific/Wallis"sv, // 254 Wallis and Futuna
     "Asia/Hebron"sv, // 255 West Bank
-    "Asia/Riyadh"sv, // 256 Yemen
-    "Africa/Maputo"sv, // 257 Zambia
-    "Africa/Maputo"sv, // 258 Zimbabwe
+    "Asia/Aden"sv, // 256 Yemen
+    "Africa/Lusaka"sv, // 257 Zambia
+    "Africa/Harare"sv, // 258 Zimbabwe
 }};
 
 constexpr std::array<RowText, 240> CapitalTexts = {{

@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 import gen_country_table  # noqa: E402
+from edition2025 import zones  # noqa: E402
 from edition2025.regions import BOXES  # noqa: E402
 
 
@@ -25,8 +26,9 @@ ROWS = read_jsonl(REPO / "src" / "data" / "country-table-2025.jsonl")
 ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table.jsonl")
 NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
                           .read_text(encoding="ascii"))
+ZONE_FIELDS = ["TimeZone", "FallbackZone"]
 TEXT_FIELDS = [field for field in gen_country_table.FIELDS
-               if field not in gen_country_table.NUMBERS] + ["TimeZone"]
+               if field not in gen_country_table.NUMBERS] + ZONE_FIELDS
 LISTS = ["CapitalTexts", "Aliases", "Regions"]
 # Texts that two rows list; like "Kingston" in 2004, the higher row answers them. The
 # program's lists name the row in each such entry ("Kingston (Jamaica)").
@@ -52,7 +54,7 @@ def find_row(text):
 
 class Shape(unittest.TestCase):
     def test_rows_and_fields(self):
-        expected = ["row"] + gen_country_table.FIELDS + ["TimeZone"] + LISTS
+        expected = ["row"] + gen_country_table.FIELDS + ["TimeZone", "FallbackZone"] + LISTS
         for number, row in enumerate(ROWS):
             with self.subTest(row=number):
                 self.assertEqual(row["row"], number)
@@ -66,7 +68,8 @@ class Shape(unittest.TestCase):
 
     def test_every_text_plain_ascii_and_never_empty(self):
         for row in ROWS:
-            texts = [row[field] for field in TEXT_FIELDS if row[field] or field != "TimeZone"]
+            texts = [row[field] for field in TEXT_FIELDS
+                     if row[field] or field not in ZONE_FIELDS]
             texts += [text for field in LISTS for text in row[field]]
             for text in texts:
                 with self.subTest(row=row["Name"], text=text):
@@ -102,6 +105,44 @@ class Clock(unittest.TestCase):
                     self.assertEqual(row["DstFlag"], 0)
         no_clock = {row["Name"] for row in ROWS if row["UtcHours"] == 14}
         self.assertLessEqual({"World", "Antarctica", "Pacific Ocean", "Bouvet Island"}, no_clock)
+
+
+# Rows without an ISO code: the nearest zone of zone1970.tab that keeps the Factbook's time.
+WITHOUT_ISO_CODE = {"Akrotiri", "Dhekelia", "Kosovo"}
+
+
+def iso_code(row):
+    """The table keeps no ISO code; a row's internet code is its code but for the
+    United Kingdom's .uk."""
+    return "GB" if row["InternetCode"] == ".uk" else row["InternetCode"][1:].upper()
+
+
+class OwnZones(unittest.TestCase):
+    tables = zones.read_zone_tables()
+    merged = {zone.name: zone for zone in tables.merged}
+
+    def test_each_zone_is_one_of_its_countrys_own(self):
+        for row in ROWS:
+            if not row["TimeZone"]:
+                continue
+            with self.subTest(row["Name"]):
+                if row["Name"] in WITHOUT_ISO_CODE:
+                    self.assertIn(row["TimeZone"], self.merged)
+                else:
+                    own = [zone.name for zone in self.tables.own
+                           if iso_code(row) in zone.countries]
+                    self.assertIn(row["TimeZone"], own)
+
+    def test_each_fallback_keeps_the_zones_time_where_a_system_may_lack_its_name(self):
+        for row in ROWS:
+            zone, fallback = row["TimeZone"], row["FallbackZone"]
+            with self.subTest(row["Name"]):
+                if zone in self.merged or not zone:
+                    self.assertEqual(fallback, "")
+                else:
+                    self.assertIn(iso_code(row), self.merged[fallback].countries)
+                    self.assertTrue(zones.same_clock(zone, fallback))
+        self.assertGreater(sum(bool(row["FallbackZone"]) for row in ROWS), 80)
 
 
 class Lists(unittest.TestCase):

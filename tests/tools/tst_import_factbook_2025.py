@@ -188,6 +188,18 @@ ZONE_TABLE = "\n".join([
     "JP\t+353916+1394441\tAsia/Tokyo",
     "",
 ])
+# zone.tab: each country's own zones, some of them merged above.
+OWN_ZONE_TABLE = "\n".join([
+    "CH\t+4723+00832\tEurope/Zurich",
+    "LI\t+4709+00931\tEurope/Vaduz",
+    "ME\t+4226+01916\tEurope/Podgorica",
+    "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)",
+    "AU\t-3157+11551\tAustralia/Perth\tWestern Australia (most areas)",
+    "HK\t+2217+11409\tAsia/Hong_Kong",
+    "KZ\t+4315+07657\tAsia/Almaty\tmost of Kazakhstan",
+    "KZ\t+5312+06337\tAsia/Qostanay\tQostanay/Kostanay/Kustanay",
+    "",
+])
 
 
 class Zones(unittest.TestCase):
@@ -223,6 +235,56 @@ class Zones(unittest.TestCase):
         kept = zones.zone_keeping(self.table, pristina, (60, 120))
         self.assertEqual(kept.name, "Europe/Belgrade")
         self.assertIsNone(zones.zone_keeping(self.table, pristina, (-600, -600)))
+
+    @staticmethod
+    def tables():
+        return zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
+            ZONE_TABLE + "KZ\t+4315+07657\tAsia/Almaty\nKZ\t+5312+06337\tAsia/Qostanay\n"))
+
+    def test_the_capitals_own_zone_and_its_fallback(self):
+        tables = self.tables()
+        astana = (51.17, 71.43)  # nearer to Qostanay's principal city than to Almaty's
+        cases = [
+            ("LI", (47.14, 9.52), None, ("Europe/Vaduz", "Europe/Zurich")),
+            ("ME", (42.43, 19.27), None, ("Europe/Podgorica", "Europe/Belgrade")),
+            ("CH", (46.95, 7.44), None, ("Europe/Zurich", "")),  # merged is its own
+            ("AU", (-31.95, 115.86), None, ("Australia/Perth", "")),
+            ("KZ", astana, None, ("Asia/Qostanay", "")),
+            ("KZ", astana, "Asia/Almaty", ("Asia/Almaty", "")),
+            ("FR", (48.87, 2.33), None, (None, "")),  # no zone of its own in the tables
+            ("LI", None, None, (None, "")),  # nowhere to measure from
+        ]
+        for iso, point, judged, expected in cases:
+            with self.subTest(iso=iso, point=point, judged=judged):
+                zone, fallback = zones.capital_zone(tables, iso, point, judged)
+                self.assertEqual((zone and zone.name, fallback), expected)
+
+    def test_zones_that_cannot_be_a_capitals(self):
+        disagreeing = zones.ZoneTables(zones.read_zone_table("LI\t+4709+00931\tEurope/Vaduz\n"),
+                                       zones.read_zone_table("LI\t+5130-00001\tEurope/London\n"))
+        cases = [
+            ("a judged zone of another country", self.tables(), "CH", "Europe/Vaduz"),
+            ("a fallback that keeps another time", disagreeing, "LI", None),
+        ]
+        for label, tables, iso, judged in cases:
+            with self.subTest(label):
+                with self.assertRaises(FactbookError):
+                    zones.capital_zone(tables, iso, (47.14, 9.52), judged)
+
+    def test_same_clock_through_the_years_to_come(self):
+        cases = [
+            ("Europe/Oslo", "Europe/Berlin", True),
+            ("Europe/London", "Europe/Dublin", True),  # Irish winter time is the same clock
+            ("Asia/Almaty", "Asia/Qostanay", True),  # one clock since March 2024
+            ("Europe/Paris", "Europe/London", False),
+            ("Australia/Sydney", "Australia/Lord_Howe", False),  # half an hour in summer
+            # The same offsets at the start of every day, but Havana changes hours
+            # before New York on the changeover days.
+            ("America/New_York", "America/Havana", False),
+        ]
+        for first, second, expected in cases:
+            with self.subTest(first=first, second=second):
+                self.assertEqual(zones.same_clock(first, second), expected)
 
     def test_offsets_of_a_zone_at_the_check_instants(self):
         self.assertEqual(zones.offsets("Europe/Zurich"), (60, 120))
@@ -370,7 +432,7 @@ def capital(name, coordinates, difference, saving=None):
 
 EU_SUMMER = "+1hr, begins last Sunday in March; ends last Sunday in October"
 FIXTURE = [
-    entity("Zurichland", "zl", "CH", Capital=capital("Bern", "46 55 N, 7 28 E", "UTC+1 (6 hours)",
+    entity("Zurichland", "zl", "LI", Capital=capital("Bern", "46 55 N, 7 28 E", "UTC+1 (6 hours)",
                                                      EU_SUMMER),
            Population="total: 8,860,574 (2025 est.) male: 1", Area="total : 41,277 sq km land: 1",
            Nationality="noun: Swiss (singular and plural) adjective: Swiss",
@@ -418,9 +480,11 @@ JUDGEMENTS = {
     "capital_lists": {},
     "repairs": [{"entity": "Sunland", "field": "Capital", "damaged": "Canberra",
                  "repaired": "Canberra City", "reason": "test"}],
+    "own_zones": {},
     "zone_disagreements": {"Sunland": "the Factbook's text gives the summer offset"},
 }
-ZONES = zones.read_zone_table(ZONE_TABLE + "HK\t+2217+11409\tAsia/Hong_Kong\n")
+ZONES = zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
+    ZONE_TABLE + "HK\t+2217+11409\tAsia/Hong_Kong\n"))
 
 
 def build(fixture=FIXTURE, judgements=JUDGEMENTS):
@@ -442,8 +506,8 @@ class Build(unittest.TestCase):
 
     def test_a_row_with_a_zone(self):
         row = self.by_name["Zurichland"]
-        self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"], row["ExtraMinutes"]),
-                         ("Europe/Zurich", 1, 1, 0))
+        self.assertEqual((row["TimeZone"], row["FallbackZone"], row["UtcHours"], row["DstFlag"],
+                          row["ExtraMinutes"]), ("Europe/Vaduz", "Europe/Zurich", 1, 1, 0))
         self.assertEqual((row["Capital"], row["CapitalTexts"], row["Population"], row["Area"],
                           row["Nationality"], row["Currency"], row["CallingCode"]),
                          ("Bern", ["Bern"], "8,860,574", "41,277 sq km ", "Swiss (singular and "
@@ -464,6 +528,7 @@ class Build(unittest.TestCase):
                 row = self.by_name[name]
                 self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"],
                                   row["ExtraMinutes"]), expected)
+                self.assertEqual(row["FallbackZone"], "")
         self.assertEqual(self.checks["Ridge"]["found"], "Factbook's time")
         self.assertEqual(self.checks["Bay"]["found"], "coordinates")
 
@@ -509,6 +574,7 @@ class Build(unittest.TestCase):
                       "the Factbook's text gives the summer offset |", report)
         self.assertIn("tzdata 2025b", report)
         self.assertIn("- Ridge: Europe/Belgrade (UTC+1, UTC+2)", report)
+        self.assertIn("- Zurichland: Europe/Vaduz -> Europe/Zurich", report)
 
     def test_unjudged_or_stale_zone_disagreements_stop_the_import(self):
         for reasons in [{}, {"Sunland": "x", "Ridge": "y"}]:
