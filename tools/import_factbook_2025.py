@@ -6,7 +6,7 @@ Usage: tools/import_factbook_2025.py FACTBOOK-2025.jsonl
 
 FACTBOOK-2025.jsonl holds the raw 2025 texts of every entity, one object per line
 (the project's shared data). Needs the system's tzdata and Debian's
-python3-phonenumbers. Writes, from scratch each time:
+python3-phonenumbers and iso-codes. Writes, from scratch each time:
 
 - src/data/country-table-2025.jsonl: World, then every country, dependency, disputed
   area and ocean sorted by Name without regard to case; the twenty fields of the 2004
@@ -26,7 +26,7 @@ import re
 import sys
 
 import gen_country_table
-from edition2025 import calling_codes, capitals, pictures, regions, texts, zones
+from edition2025 import calling_codes, capitals, currencies, pictures, regions, texts, zones
 from edition2025.texts import PLACEHOLDER, FactbookError
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -200,18 +200,19 @@ def check_rows(rows):
             gen_country_table.literal(text)
 
 
-def build(entities, table_2004, judgements, zone_tables, lookup):
-    """(rows, new pictures, zone checks) of the 2025 edition."""
+def build(entities, table_2004, judgements, zone_tables, lookup, currency_codes):
+    """(rows, new pictures, zone checks) of the 2025 edition; currency_codes are the
+    ISO 4217 codes current today."""
     entities = [entity for entity in entities if entity["source_name"] not in LEFT_OUT]
     apply_repairs(entities, judgements["repairs"])
-    currencies = currency_sources(entities)
+    exchange_rates = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
     sources = Sources(judgements, zone_tables, lookup, calling_codes.borrowed_iso_codes(entities),
                       pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
         name = entity["source_name"]
-        record, new_picture, check = record_of(entity, currencies[name], olds[name], sources)
+        record, new_picture, check = record_of(entity, exchange_rates[name], olds[name], sources)
         records.append(record)
         if new_picture:
             new_pictures.append(new_picture)
@@ -220,6 +221,7 @@ def build(entities, table_2004, judgements, zone_tables, lookup):
     rows = ordered(records)
     check_rows(rows)
     pictures.check_distinct(rows)
+    currencies.check(rows, currency_codes, judgements["currencies"])
     return rows, sorted(new_pictures, key=lambda picture: picture["code"]), checks
 
 
@@ -307,7 +309,8 @@ def main(argv):
         judgements = json.loads((EDITION / "judgements.json").read_text(encoding="ascii"))
         rows, new_pictures, checks = build(
             read_jsonl(pathlib.Path(argv[1])), read_jsonl(TABLE_2004), judgements,
-            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_lookup())
+            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_lookup(),
+            currencies.current_codes(currencies.iso_codes(), judgements["currencies"]))
         report = zone_report(checks, judgements["zone_disagreements"],
                              tzdata_version(ZONEINFO))
         write_outputs(rows, new_pictures, report, TABLE_2025, EDITION)

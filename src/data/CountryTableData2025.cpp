@@ -42,7 +42,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Muslim 99.7% (Sunni 84.7 - 89.7%, Shia 10 - 15%), other 0.3% (2009 est.)"sv, // Religions
         "Afghan Persian or Dari (official, lingua franca) 77%, Pashto (official) 48%, Uzbeki 11%, English 6%, Turkmani 3%, Urdu 3%, Pashaie 1%, Nuristani 1%, Arabic 1%, Balochi 1%, other 1% (2020 est.) note 1: percentages sum to more than 100% because many people are multilingual note 2: Uzbeki, Turkmani, Pashaie, Nuristani, Balochi, and Pamiri are the third official languages in areas where the majority speaks them"sv, // Languages
         "19 August 1919 (from UK control over Afghan foreign affairs)"sv, // Independence
-        "afghanis (AFA)"sv, // Currency
+        "afghanis (AFN)"sv, // Currency
         ".af"sv, // InternetCode
         "18% (2023 est.)"sv, // InternetUsers
         "mrc\\af-map.gif"sv, // MapFile
@@ -302,7 +302,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Roman Catholic 75.3%, Protestant 4.9% (includes Methodist 0.9%, Adventist 0.9%, Anglican 0.4%, other Protestant 2.7%), Jehovah's Witness 1.7%, other 12%, none 5.5%, unspecified 0.5% (2010 est.)"sv, // Religions
         "Papiamento (official) (a creole language that mixes Portuguese, Spanish, Dutch, English, French, African languages, and Arawak) 69.4%, Spanish 13.7%, English (widely spoken) 7.1%, Dutch (official) 6.1%, Chinese 1.5%, other 1.7%, unspecified 0.4% (2010 est.)"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Aruban guilders/florins"sv, // Currency
+        "Aruban guilders/florins (AWG)"sv, // Currency
         ".aw"sv, // InternetCode
         "97% (2017 est.)"sv, // InternetUsers
         "mrc\\aa-map.gif"sv, // MapFile
@@ -502,7 +502,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Orthodox 48.3%, Catholic 7.1%, other 3.5%, non-believers 41.1% (2011 est.)"sv, // Religions
         "Russian (official) 71.4%, Belarusian (official) 26%, other 0.3% (includes small Polish- and Ukrainian-speaking minorities), unspecified 2.3% (2019 est.)"sv, // Languages
         "25 August 1991 (from the Soviet Union)"sv, // Independence
-        "Belarusian rubles (BYB/BYR)"sv, // Currency
+        "Belarusian rubles (BYN)"sv, // Currency
         ".by"sv, // InternetCode
         "92% (2023 est.)"sv, // InternetUsers
         "mrc\\bo-map.gif"sv, // MapFile
@@ -1022,7 +1022,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "folk religion 21.9%, Buddhist 18.2%, Christian 5.1%, Muslim 1.8%, Hindu 0.1%, Jewish 0.1%, other 0.7% (includes Daoist (Taoist)), unaffiliated 52.1% (2021 est.) note: officially atheist"sv, // Religions
         "Standard Chinese or Mandarin (official; Putonghua, based on the Beijing dialect), Yue (Cantonese), Wu (Shanghainese), Minbei (Fuzhou), Minnan (Hokkien-Taiwanese), Xiang, Gan, Hakka dialects, minority languages; note - Zhuang is official in Guangxi Zhuang, Yue is official in Guangdong, Mongolian is official in Nei Mongol, Uyghur is official in Xinjiang Uygur, Kyrgyz is official in Xinjiang Uyghur, and Tibetan is official in Xizang (Tibet)"sv, // Languages
         "1 October 1949 (People's Republic of China established); notable earlier dates: 221 B.C. (unification under the Qin Dynasty); 1 January 1912 (Qing Dynasty replaced by the Republic of China)"sv, // Independence
-        "Renminbi yuan (RMB)"sv, // Currency
+        "Renminbi yuan (CNY)"sv, // Currency
         ".cn"sv, // InternetCode
         "78% (2023 est.)"sv, // InternetUsers
         "mrc\\ch-map.gif"sv, // MapFile
@@ -1302,7 +1302,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Roman Catholic 72.8%, Pentecostal 6.6%, Protestant 3.2%, Adventist 3%, Jehovah's Witness 2%, Evangelical 1.9%, other 3.8%, none 6%, unspecified 0.6% (2011 est.)"sv, // Religions
         "Papiamento (official) (a creole language that is a mixture of Portuguese, Spanish, Dutch, English, and, to a lesser extent, French, as well as elements of African languages and the language of the Arawak) 80%, Dutch (official) 8.8%, Spanish 5.6%, English (official) 3.1%, other 2.3%, unspecified 0.3% (2011 est.) note: data represent most spoken language in household"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Netherlands Antillean guilders (ANG)"sv, // Currency
+        "Caribbean guilders (XCG)"sv, // Currency
         ".cw"sv, // InternetCode
         "68% (2017 est.)"sv, // InternetUsers
         "mrc\\uc-map.gif"sv, // MapFile
@@ -1582,7 +1582,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Christian 90% (Zionist - a blend of Christianity and traditional African religions - 40%, Roman Catholic 20%, other Christian 30% - includes Anglican, Methodist, Church of Jesus Christ, Jehovah's Witness), Muslim 2%, other 8% (includes Baha'i, Buddhist, Hindu, indigenous, Jewish) (2015 est.)"sv, // Religions
         "English (official, used for government business), siSwati (official)"sv, // Languages
         "6 September 1968 (from the UK)"sv, // Independence
-        "emalangeni"sv, // Currency
+        "emalangeni (SZL)"sv, // Currency
         ".sz"sv, // InternetCode
         "58% (2023 est.)"sv, // InternetUsers
         "mrc\\wz-map.gif"sv, // MapFile
@@ -1862,7 +1862,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Christian 71.3% (Pentecostal/Charismatic 31.6%, Protestant 17.4%, Catholic 10%, other 12.3%), Muslim 19.9%, traditionalist 3.2%, other 4.5%, none 1.1% (2021 est.)"sv, // Religions
         "Asante 16%, Ewe 14%, Fante 11.6%, Boron (Brong) 4.9%, Dagomba 4.4%, Dangme 4.2%, Dagarte (Dagaba) 3.9%, Kokomba 3.5%, Akyem 3.2%, Ga 3.1%, other 31.2% (2010 est.) note: English is the official language"sv, // Languages
         "6 March 1957 (from the UK)"sv, // Independence
-        "cedis (GHC)"sv, // Currency
+        "cedis (GHS)"sv, // Currency
         ".gh"sv, // InternetCode
         "70% (2023 est.)"sv, // InternetUsers
         "mrc\\gh-map.gif"sv, // MapFile
@@ -2622,7 +2622,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Muslim (official) 74.6%, Christian 18.2%, other and unspecified 7.2% (2013 est.) note: data represent the total population; about 72% of the population consists of immigrants"sv, // Religions
         "Arabic (official), English widely spoken"sv, // Languages
         "19 June 1961 (from the UK)"sv, // Independence
-        "Kuwaiti dinars (KD)"sv, // Currency
+        "Kuwaiti dinars (KWD)"sv, // Currency
         ".kw"sv, // InternetCode
         "100% (2023 est.)"sv, // InternetUsers
         "mrc\\ku-map.gif"sv, // MapFile
@@ -3002,7 +3002,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Muslim (official) 100%"sv, // Religions
         "Arabic (official and national), Pular, Soninke, Wolof (all national languages), French note: the spoken Arabic in Mauritania differs considerably from Modern Standard Arabic; the Mauritanian dialect, which incorporates many Tamazight words, is referred to as Hassaniya"sv, // Languages
         "28 November 1960 (from France)"sv, // Independence
-        "ouguiyas (MRO)"sv, // Currency
+        "ouguiyas (MRU)"sv, // Currency
         ".mr"sv, // InternetCode
         "37% (2023 est.)"sv, // InternetUsers
         "mrc\\mr-map.gif"sv, // MapFile
@@ -3202,7 +3202,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Catholic 27.3%, Islam 19.1%, Pentecostal 16.7%, Saio/Zione 16.3%, no religion 13.5%, other 4.3%, Anglican 1.7%, unknown 1.2% (2017 est.)"sv, // Religions
         "Makhuwa 26.1%, Portuguese (official) 16.6%, Tsonga 8.6%, Nyanja 8.1, Sena 7.1%, Lomwe 7.1%, Chuwabo 4.7%, Ndau 3.8%, Tswa 3.8%, other Mozambican languages 11.8%, other 0.5%, unspecified 1.8% (2017 est.)"sv, // Languages
         "25 June 1975 (from Portugal)"sv, // Independence
-        "meticais (MZM)"sv, // Currency
+        "meticais (MZN)"sv, // Currency
         ".mz"sv, // InternetCode
         "20% (2023 est.)"sv, // InternetUsers
         "mrc\\mz-map.gif"sv, // MapFile
@@ -3682,7 +3682,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Catholic 76%, Evangelical Christian 15.7%, no religion 5.1%, other religions 3.2% (2017 est.)"sv, // Religions
         "Spanish (official) 82.9%, Quechua (official) 13.6%, Aymara (official) 1.6%, Ashaninka 0.3%, other native languages (includes many minor Amazonian languages) 0.8%, other 0.2%, none 0.1%, unspecified 0.7% (2017 est.)"sv, // Languages
         "28 July 1821 (from Spain)"sv, // Independence
-        "nuevo sol (PEN)"sv, // Currency
+        "soles (PEN)"sv, // Currency
         ".pe"sv, // InternetCode
         "80% (2023 est.)"sv, // InternetUsers
         "mrc\\pe-map.gif"sv, // MapFile
@@ -4022,7 +4022,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Protestant 54.9% (Congregationalist 29%, Methodist 12.4%, Assembly of God 6.8%, Seventh Day Adventist 4.4%, other Protestant 2.3%), Roman Catholic 18.8%, Church of Jesus Christ 16.9%, Worship Centre 2.8%, other Christian 3.6%, other 2.9% (includes Baha'i, Muslim), none 0.2% (2016 est.)"sv, // Religions
         "Samoan (Polynesian) (official) 91.1%, Samoan/English 6.7%, English (official) 0.5%, other 0.2%, unspecified 1.6% (2006 est.)"sv, // Languages
         "1 January 1962 (from New Zealand-administered UN trusteeship)"sv, // Independence
-        "tala (SAT)"sv, // Currency
+        "tala (WST)"sv, // Currency
         ".ws"sv, // InternetCode
         "58% (2023 est.)"sv, // InternetUsers
         "mrc\\ws-map.gif"sv, // MapFile
@@ -4062,7 +4062,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Catholic 55.7%, Adventist 4.1%, Assembly of God 3.4%, New Apostolic 2.9%, Mana 2.3%, Universal Kingdom of God 2%, Jehovah's Witness 1.2%, other 6.2%, none 21.2%, unspecified 1% (2012 est.)"sv, // Religions
         "Portuguese 98.4% (official), Forro 36.2%, Cabo Verdian 8.5%, French 6.8%, Angolar 6.6%, English 4.9%, Lunguie 1%, other (including sign language) 2.4%; other Portuguese-based Creoles are also spoken (2012 est.) note: shares of language sum to more than 100% because some respondents gave more than one answer on the census"sv, // Languages
         "12 July 1975 (from Portugal)"sv, // Independence
-        "dobras (STD)"sv, // Currency
+        "dobras (STN)"sv, // Currency
         ".st"sv, // InternetCode
         "62% (2023 est.)"sv, // InternetUsers
         "mrc\\tp-map.gif"sv, // MapFile
@@ -4162,7 +4162,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Muslim 77.1%, Christian 22.9% (2019 est.)"sv, // Religions
         "English (official, regular use limited to literate minority), Mende (principal vernacular in the south), Temne (principal vernacular in the north), Krio (English-based Creole, spoken by the descendants of freed Jamaican slaves; a first language for 10% of the population but understood by 95%)"sv, // Languages
         "27 April 1961 (from the UK)"sv, // Independence
-        "leones (SLL)"sv, // Currency
+        "leones (SLE)"sv, // Currency
         ".sl"sv, // InternetCode
         "21% (2023 est.)"sv, // InternetUsers
         "mrc\\sl-map.gif"sv, // MapFile
@@ -4202,7 +4202,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Protestant 41.9% (Pentecostal 14.7%, Methodist 10.0%, Seventh Day Adventist 6.6%, Baptist 4.7%, Anglican 3.1%, other Protestant 2.8%), Roman Catholic 33.1%, Hindu 5.2%, Christian 4.1%, Jehovah's Witness 1.7%, Evangelical 1.4%, Muslim/Jewish 1.1%, other 1.3% (includes Buddhist, Sikh, Rastafarian), none 7.9%, no response 2.4% (2011 est.)"sv, // Religions
         "English (official) 67.5%, Spanish 12.9%, Creole 8.2%, Dutch (official) 4.2%, Papiamento (a Spanish-Portuguese-Dutch-English dialect) 2.2%, French 1.5%, other 3.5% (2001 est.)"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Netherlands Antillean guilders (ANG)"sv, // Currency
+        "Caribbean guilders (XCG)"sv, // Currency
         ".sx"sv, // InternetCode
         "89.5% (2022)"sv, // InternetUsers
         "mrc\\nn-map.gif"sv, // MapFile
@@ -4622,7 +4622,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Buddhist 92.5%, Muslim 5.4%, Christian 1.2%, other 0.9% (includes animist, Confucian, Hindu, Jewish, Sikh, and Taoist) (2021 est.)"sv, // Religions
         "Thai (official) only 90.7%, Thai and other languages 6.4%, only other languages 2.9% (includes Malay, Burmese); English is a secondary language among the elite (2010 est.) note: data represent population by language(s) spoken at home"sv, // Languages
         "1238 (traditional founding date; never colonized)"sv, // Independence
-        "baht"sv, // Currency
+        "baht (THB)"sv, // Currency
         ".th"sv, // InternetCode
         "90% (2023 est.)"sv, // InternetUsers
         "mrc\\th-map.gif"sv, // MapFile
@@ -4782,7 +4782,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Muslim 93%, Christian 6.4%, Buddhist 1%, folk religion 1%, Jewish 1%, other 1%, unspecified 1% (2020 est.)"sv, // Religions
         "Turkmen (official) 72%, Russian 12%, Uzbek 9%, other 7%"sv, // Languages
         "27 October 1991 (from the Soviet Union)"sv, // Independence
-        "Turkmenistani manat (TMM)"sv, // Currency
+        "Turkmenistani manat (TMT)"sv, // Currency
         ".tm"sv, // InternetCode
         "21% (2017 est.)"sv, // InternetUsers
         "mrc\\tx-map.gif"sv, // MapFile
@@ -5022,7 +5022,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Roman Catholic 48.1%, Protestant 31.6% (Evangelical 31.4%, Adventist 0.2%), Jehovah's Witness 1.4%, African American/umbanda 0.7%, other 0.1%, believer 3.5%, agnostic 0.1%, atheist, 0.4%, none 13.6%, unspecified 0.6% (2023 est.)"sv, // Religions
         "Spanish (official) 98.2%, indigenous 1.3%, Portuguese 0.1%, other 0.4% (2023 est.)"sv, // Languages
         "5 July 1811 (from Spain)"sv, // Independence
-        "bolivars (VEB)"sv, // Currency
+        "bolivars (VES)"sv, // Currency
         ".ve"sv, // InternetCode
         "62% (2017 est.)"sv, // InternetUsers
         "mrc\\ve-map.gif"sv, // MapFile
@@ -5162,7 +5162,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Protestant 75.3%, Roman Catholic 20.2%, other 2.7% (includes Muslim, Buddhist, Hindu, and Baha'i), none 1.8% (2010 est.)"sv, // Religions
         "Bemba 33.4%, Nyanja 14.7%, Tonga 11.4%, Lozi 5.5%, Chewa 4.5%, Nsenga 2.9%, Tumbuka 2.5%, Lunda (North Western) 1.9%, Kaonde 1.8%, Lala 1.8%, Lamba 1.8%, English (official) 1.7%, Luvale 1.5%, Mambwe 1.3%, Namwanga 1.2%, Lenje 1.1%, Bisa 1%, other 9.7%, unspecified 0.2% (2010 est.) note: Zambia is said to have over 70 languages, although many of these may be considered dialects; all of Zambia's major languages are members of the Bantu family; Chewa and Nyanja are mutually intelligible dialects"sv, // Languages
         "24 October 1964 (from the UK)"sv, // Independence
-        "Zambian kwacha (ZMK)"sv, // Currency
+        "Zambian kwacha (ZMW)"sv, // Currency
         ".zm"sv, // InternetCode
         "33% (2023 est.)"sv, // InternetUsers
         "mrc\\za-map.gif"sv, // MapFile
@@ -5182,7 +5182,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Apostolic Sect 40.3%, Pentecostal 17%, Protestant 13.8%, other Christian 7.8%, Roman Catholic 6.4%, African traditionalist 5%, other 1.5% (includes Muslim, Jewish, Hindu), none 8.3% (2022 est.)"sv, // Religions
         "Shona (official, most widely spoken) 80.9%, Ndebele (official, second most widely spoken) 11.5%, English (official, traditionally used for official business) 0.3%, 13 minority languages (official; includes Chewa, Chibarwe, Kalanga, Koisan, Nambya, Ndau, Shangani, sign language, Sotho, Tonga, Tswana, Venda, and Xhosa) 7%, other 0.3% (2022 est.) note: data represent population by mother tongue"sv, // Languages
         "18 April 1980 (from the UK)"sv, // Independence
-        "Zimbabwean dollars (ZWD)"sv, // Currency
+        "Zimbabwe gold (ZWG)"sv, // Currency
         ".zw"sv, // InternetCode
         "38% (2023 est.)"sv, // InternetUsers
         "mrc\\zi-map.gif"sv, // MapFile

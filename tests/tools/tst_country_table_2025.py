@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 import gen_country_table  # noqa: E402
-from edition2025 import zones  # noqa: E402
+from edition2025 import currencies, zones  # noqa: E402
 from edition2025.regions import BOXES  # noqa: E402
 
 
@@ -24,6 +24,8 @@ def read_jsonl(path):
 
 ROWS = read_jsonl(REPO / "src" / "data" / "country-table-2025.jsonl")
 ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table.jsonl")
+JUDGEMENTS = json.loads((REPO / "tools" / "edition2025" / "judgements.json")
+                        .read_text(encoding="ascii"))
 NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
                           .read_text(encoding="ascii"))
 ZONE_FIELDS = ["TimeZone", "FallbackZone"]
@@ -143,6 +145,20 @@ class OwnZones(unittest.TestCase):
                     self.assertIn(iso_code(row), self.merged[fallback].countries)
                     self.assertTrue(zones.same_clock(zone, fallback))
         self.assertGreater(sum(bool(row["FallbackZone"]) for row in ROWS), 80)
+
+
+class Currencies(unittest.TestCase):
+    def test_every_code_current_in_iso_4217_or_judged(self):
+        judged = JUDGEMENTS["currencies"]
+        currencies.check(ROWS, currencies.current_codes(currencies.iso_codes(), judged), judged)
+
+    def test_none_of_the_codes_withdrawn_since_2002(self):
+        # What the check above stands on, whichever iso-codes the system has.
+        withdrawn = {"AFA", "ANG", "BYB", "BYR", "GHC", "MRO", "MZM", "SLL", "STD", "TMM", "VEB",
+                     "VEF", "ZMK", "ZWD", "ZWL"}
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                self.assertFalse(withdrawn & set(currencies.codes_in(row["Currency"])))
 
 
 class Lists(unittest.TestCase):

@@ -12,7 +12,8 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 import import_factbook_2025 as generator  # noqa: E402
-from edition2025 import calling_codes, capitals, pictures, regions, texts, zones  # noqa: E402
+from edition2025 import (calling_codes, capitals, currencies, pictures, regions, texts,  # noqa: E402
+                         zones)
 from edition2025.texts import FactbookError  # noqa: E402
 
 
@@ -173,6 +174,54 @@ class CallingCodes(unittest.TestCase):
             with self.subTest(entity["source_name"]):
                 code = calling_codes.calling_code(entity, borrowed, lambda iso: lookup(iso, 0))
                 self.assertEqual(code, expected[entity["source_name"]])
+
+
+class Currencies(unittest.TestCase):
+    JUDGED = {
+        "newer_than_iso_codes": {"XCG": "in ISO 4217 since 2025"},
+        "withdrawn_since_iso_codes": {"ANG": "replaced by XCG"},
+        "not_iso_4217": {"JEP": "the island's own code"},
+        "without_code": {"Guernsey": "sterling"},
+    }
+    LISTED = {"AFN", "ANG", "BYN", "CHF", "XOF", "EUR"}
+    GOOD = [("Afghanistan", "afghanis (AFN)"), ("Curacao", "Caribbean guilders (XCG)"),
+            ("Jersey", "Jersey pounds (JEP)"), ("Guernsey", "Guernsey pound"),
+            ("Benin", "Communaute Financiere Africaine francs (XOF)"), ("World", "NA")]
+
+    def check(self, pairs):
+        current = currencies.current_codes(self.LISTED, self.JUDGED)
+        rows = [{"Name": name, "Currency": currency} for name, currency in pairs]
+        currencies.check(rows, current, self.JUDGED)
+
+    def test_current_codes_judged_ones_and_a_judged_text_without_code_pass(self):
+        self.check(self.GOOD)
+
+    def test_withdrawn_unknown_or_missing_codes_stop_the_import(self):
+        cases = [
+            ("Belarus", "Belarusian rubles (BYB/BYR)"),  # withdrawn long ago
+            ("Belarus", "Belarusian rubles (BYN/BYR)"),  # one of two
+            ("Sint Maarten", "Netherlands Antillean guilders (ANG)"),  # withdrawn since the list
+            ("Kuwait", "Kuwaiti dinars (KD)"),  # an abbreviation
+            ("Thailand", "baht"),  # no code and no judgement
+        ]
+        for name, currency in cases:
+            with self.subTest(currency):
+                with self.assertRaises(FactbookError):
+                    self.check(self.GOOD + [(name, currency)])
+
+    def test_stale_judgements_of_texts_without_code_stop_the_import(self):
+        others = [pair for pair in self.GOOD if pair[0] != "Guernsey"]
+        for pairs in [others, others + [("Guernsey", "pounds (GBP)")]]:
+            with self.subTest(pairs=pairs[-1]):
+                with self.assertRaises(FactbookError):
+                    self.check(pairs)
+
+    def test_reads_the_iso_codes_list(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "iso_4217.json"
+            path.write_text('{"4217": [{"alpha_3": "AFN", "name": "Afghani", "numeric": "971"}]}',
+                            encoding="utf-8")
+            self.assertEqual(currencies.iso_codes(path), {"AFN"})
 
 
 ZONE_TABLE = "\n".join([
@@ -481,6 +530,8 @@ JUDGEMENTS = {
     "repairs": [{"entity": "Sunland", "field": "Capital", "damaged": "Canberra",
                  "repaired": "Canberra City", "reason": "test"}],
     "own_zones": {},
+    "currencies": {"newer_than_iso_codes": {}, "withdrawn_since_iso_codes": {},
+                   "not_iso_4217": {}, "without_code": {}},
     "zone_disagreements": {"Sunland": "the Factbook's text gives the summer offset"},
 }
 ZONES = zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
@@ -489,7 +540,7 @@ ZONES = zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_
 
 def build(fixture=FIXTURE, judgements=JUDGEMENTS):
     return generator.build(copy.deepcopy(fixture), TABLE_2004, copy.deepcopy(judgements),
-                           ZONES, lambda iso: {"HK": 852}.get(iso, 0))
+                           ZONES, lambda iso: {"HK": 852}.get(iso, 0), {"CHF", "EUR", "AUD"})
 
 
 class Build(unittest.TestCase):
@@ -595,7 +646,11 @@ class Build(unittest.TestCase):
         def non_ascii(fixture, judgements):
             fixture[0]["Religions"] = "Catholique romaine, protestante r\u00e9form\u00e9e"
 
-        for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii]:
+        def withdrawn_currency(fixture, judgements):
+            fixture[0]["Exchange rates"] = "Swiss francs (CHZ) per US dollar - 0.88"
+
+        for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii,
+                         withdrawn_currency]:
             with self.subTest(breakage.__name__):
                 fixture, judgements = copy.deepcopy(FIXTURE), copy.deepcopy(JUDGEMENTS)
                 breakage(fixture, judgements)
