@@ -111,7 +111,7 @@ class Sources:
     """What every row is made from besides its own entity."""
     judgements: dict
     zone_tables: zones.ZoneTables
-    lookup: object  # ISO code -> libphonenumber's calling code
+    numbering: calling_codes.Numbering
     borrowed: dict  # entities that carry another entity's ISO code
     taken: set  # the picture codes of 2004
 
@@ -133,7 +133,8 @@ def record_of(entity, currency_raw, old_row, sources):
                            judgements["own_zones"])
     (record["TimeZone"], record["FallbackZone"], record["UtcHours"], record["DstFlag"],
      record["ExtraMinutes"]) = numbers
-    record["CallingCode"] = calling_codes.calling_code(entity, sources.borrowed, sources.lookup)
+    record["CallingCode"] = calling_codes.calling_code(
+        entity, sources.borrowed, sources.numbering, judgements["calling_codes"].get(name))
     judged_capitals = judgements["capital_lists"].get(name)
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
                               else capitals.list_texts(record["Capital"]))
@@ -200,14 +201,14 @@ def check_rows(rows):
             gen_country_table.literal(text)
 
 
-def build(entities, table_2004, judgements, zone_tables, lookup, currency_codes):
+def build(entities, table_2004, judgements, zone_tables, numbering, currency_codes):
     """(rows, new pictures, zone checks) of the 2025 edition; currency_codes are the
     ISO 4217 codes current today."""
     entities = [entity for entity in entities if entity["source_name"] not in LEFT_OUT]
     apply_repairs(entities, judgements["repairs"])
     exchange_rates = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
-    sources = Sources(judgements, zone_tables, lookup, calling_codes.borrowed_iso_codes(entities),
+    sources = Sources(judgements, zone_tables, numbering, calling_codes.borrowed_iso_codes(entities),
                       pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
@@ -222,6 +223,8 @@ def build(entities, table_2004, judgements, zone_tables, lookup, currency_codes)
     check_rows(rows)
     pictures.check_distinct(rows)
     currencies.check(rows, currency_codes, judgements["currencies"])
+    calling_codes.check(rows, {entity["source_name"]: entity["iso_alpha2"] for entity in entities},
+                        numbering, judgements["calling_codes"])
     return rows, sorted(new_pictures, key=lambda picture: picture["code"]), checks
 
 
@@ -309,7 +312,7 @@ def main(argv):
         judgements = json.loads((EDITION / "judgements.json").read_text(encoding="ascii"))
         rows, new_pictures, checks = build(
             read_jsonl(pathlib.Path(argv[1])), read_jsonl(TABLE_2004), judgements,
-            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_lookup(),
+            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_numbering(),
             currencies.current_codes(currencies.iso_codes(), judgements["currencies"]))
         report = zone_report(checks, judgements["zone_disagreements"],
                              tzdata_version(ZONEINFO))

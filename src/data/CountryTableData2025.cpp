@@ -67,7 +67,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\ax-map.gif"sv, // MapFile
         "frc\\ax-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "357"sv, // CallingCode
     }, {2, 1, 0}},
     // 3 Albania
     {{
@@ -1387,7 +1387,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\dx-map.gif"sv, // MapFile
         "frc\\dx-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "357"sv, // CallingCode
     }, {2, 1, 0}},
     // 69 Djibouti
     {{
@@ -3727,7 +3727,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "96.2% (2021 est.)"sv, // InternetUsers
         "mrc\\pc-map.gif"sv, // MapFile
         "frc\\pc-lgflag.gif"sv, // FlagFile
-        "872"sv, // CallingCode
+        "64"sv, // CallingCode
     }, {-8, 0, 0}},
     // 186 Poland
     {{
@@ -4327,7 +4327,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\sx-map.gif"sv, // MapFile
         "frc\\sx-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "500"sv, // CallingCode
     }, {14, 0, 0}},
     // 216 South Sudan
     {{

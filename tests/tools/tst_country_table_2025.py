@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 import gen_country_table  # noqa: E402
-from edition2025 import currencies, zones  # noqa: E402
+from edition2025 import calling_codes, currencies, zones  # noqa: E402
 from edition2025.regions import BOXES  # noqa: E402
 
 
@@ -115,8 +115,9 @@ WITHOUT_ISO_CODE = {"Akrotiri", "Dhekelia", "Kosovo"}
 
 def iso_code(row):
     """The table keeps no ISO code; a row's internet code is its code but for the
-    United Kingdom's .uk."""
-    return "GB" if row["InternetCode"] == ".uk" else row["InternetCode"][1:].upper()
+    United Kingdom's .uk. None for a row without an internet code."""
+    code = row["InternetCode"]
+    return None if code == "NA" else "GB" if code == ".uk" else code[1:].upper()
 
 
 class OwnZones(unittest.TestCase):
@@ -159,6 +160,19 @@ class Currencies(unittest.TestCase):
         for row in ROWS:
             with self.subTest(row["Name"]):
                 self.assertFalse(withdrawn & set(currencies.codes_in(row["Currency"])))
+
+
+class CallingCodes(unittest.TestCase):
+    def test_each_code_agrees_with_libphonenumber_or_is_judged(self):
+        numbering = calling_codes.phonenumbers_numbering()
+        judged = JUDGEMENTS["calling_codes"]
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                if row["Name"] in judged:
+                    self.assertEqual(row["CallingCode"], judged[row["Name"]]["code"])
+                else:
+                    self.assertIsNone(calling_codes.disagreement(row["CallingCode"],
+                                                                 iso_code(row), numbering))
 
 
 class Lists(unittest.TestCase):

@@ -153,11 +153,15 @@ class Capitals(unittest.TestCase):
 
 
 class CallingCodes(unittest.TestCase):
+    NUMBERING = calling_codes.Numbering(
+        lambda iso: {"FR": 33, "CW": 599, "AU": 61, "AS": 1, "PR": 1}.get(iso, 0),
+        {"AS": "684", "PR": "787|939"}.get)
+
     @staticmethod
     def entity(name, iso, code):
         return {"source_name": name, "iso_alpha2": iso, "Calling code (2023)": code}
 
-    def test_the_2023_code_then_libphonenumber_then_none(self):
+    def test_judged_then_the_2023_code_then_libphonenumber_then_none(self):
         entities = [
             self.entity("France", "FR", "33"),
             self.entity("Curacao", "CW", None),
@@ -165,15 +169,63 @@ class CallingCodes(unittest.TestCase):
             self.entity("Coral Sea Islands", "AU", None),
             self.entity("Heard Island", "HM", None),
             self.entity("Paracel Islands", None, None),
+            self.entity("Pitcairn Islands", "PN", "872"),
         ]
-        lookup = {"CW": 599, "AU": 61, "FR": 33}.get
+        judged = {"Pitcairn Islands": {"code": "64", "reason": "dialled through New Zealand"}}
         borrowed = calling_codes.borrowed_iso_codes(entities)
         expected = {"France": "33", "Curacao": "599", "Australia": "61",
-                    "Coral Sea Islands": "NA", "Heard Island": "NA", "Paracel Islands": "NA"}
+                    "Coral Sea Islands": "NA", "Heard Island": "NA", "Paracel Islands": "NA",
+                    "Pitcairn Islands": "64"}
         for entity in entities:
-            with self.subTest(entity["source_name"]):
-                code = calling_codes.calling_code(entity, borrowed, lambda iso: lookup(iso, 0))
-                self.assertEqual(code, expected[entity["source_name"]])
+            name = entity["source_name"]
+            with self.subTest(name):
+                code = calling_codes.calling_code(entity, borrowed, self.NUMBERING,
+                                                  judged.get(name))
+                self.assertEqual(code, expected[name])
+
+    def test_the_numbers_a_text_gives(self):
+        cases = [
+            ("44", [("44", None)]),
+            ("47-790", [("47", "790")]),
+            ("1-809; 1-829; 1-849", [("1", "809"), ("1", "829"), ("1", "849")]),
+            ("1-876 and 1-658", [("1", "876"), ("1", "658")]),
+            ("1-787, 939", [("1", "787"), ("1", "939")]),
+            ("NA", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(calling_codes.dialled(text), expected)
+        with self.assertRaises(FactbookError):
+            calling_codes.dialled("382; see Serbia")
+
+    def test_disagreements_with_libphonenumber(self):
+        cases = [
+            ("33", "FR", False),
+            ("1-684", "AS", False),
+            ("1-787, 939", "PR", False),
+            ("NA", "HM", False),  # neither has one
+            ("NA", None, False),
+            ("44", "FR", True),
+            ("1-648", "AS", True),  # another region's area code
+            ("NA", "AU", True),
+            ("872", "PN", True),  # a region libphonenumber does not know
+            ("383", None, True),
+        ]
+        for text, iso, disagrees in cases:
+            with self.subTest(text=text, iso=iso):
+                found = calling_codes.disagreement(text, iso, self.NUMBERING)
+                self.assertEqual(bool(found), disagrees, found)
+
+    def test_a_disagreement_needs_a_judgement_and_a_judgement_a_disagreement(self):
+        records = [{"Name": "France", "CallingCode": "33"},
+                   {"Name": "Pitcairn Islands", "CallingCode": "64"}]
+        isos = {"France": "FR", "Pitcairn Islands": "PN"}
+        judged = {"Pitcairn Islands": {"code": "64", "reason": "r"}}
+        calling_codes.check(records, isos, self.NUMBERING, judged)
+        for stale in [{}, {**judged, "France": {"code": "33", "reason": "r"}}]:
+            with self.subTest(judged=sorted(stale)):
+                with self.assertRaises(FactbookError):
+                    calling_codes.check(records, isos, self.NUMBERING, stale)
 
 
 class Currencies(unittest.TestCase):
@@ -530,17 +582,20 @@ JUDGEMENTS = {
     "repairs": [{"entity": "Sunland", "field": "Capital", "damaged": "Canberra",
                  "repaired": "Canberra City", "reason": "test"}],
     "own_zones": {},
+    "calling_codes": {"atoll": {"code": "NA", "reason": "uninhabited; Sunland's code"}},
     "currencies": {"newer_than_iso_codes": {}, "withdrawn_since_iso_codes": {},
                    "not_iso_4217": {}, "without_code": {}},
     "zone_disagreements": {"Sunland": "the Factbook's text gives the summer offset"},
 }
+NUMBERING = calling_codes.Numbering(lambda iso: {"HK": 852, "LI": 41, "AU": 61}.get(iso, 0),
+                                    lambda iso: None)
 ZONES = zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
     ZONE_TABLE + "HK\t+2217+11409\tAsia/Hong_Kong\n"))
 
 
 def build(fixture=FIXTURE, judgements=JUDGEMENTS):
     return generator.build(copy.deepcopy(fixture), TABLE_2004, copy.deepcopy(judgements),
-                           ZONES, lambda iso: {"HK": 852}.get(iso, 0), {"CHF", "EUR", "AUD"})
+                           ZONES, NUMBERING, {"CHF", "EUR", "AUD"})
 
 
 class Build(unittest.TestCase):
@@ -587,14 +642,16 @@ class Build(unittest.TestCase):
         fixture = copy.deepcopy(FIXTURE)
         fixture[5].update(iso_alpha2=None,  # and no zone keeps its time
                           Capital=capital("Reef", "10 00 S, 100 00 W", "UTC-3.5 (hours)"))
-        row = {row["Name"]: row for row in build(fixture)[0]}["atoll"]
+        judgements = copy.deepcopy(JUDGEMENTS)
+        del judgements["calling_codes"]["atoll"]  # without an ISO code, none to disagree with
+        row = {row["Name"]: row for row in build(fixture, judgements)[0]}["atoll"]
         self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"], row["ExtraMinutes"]),
                          ("", -4, 0, 30))
 
     def test_cross_references_borrowed_codes_and_repairs(self):
         self.assertEqual(self.by_name["Bay"]["Currency"], "Swiss francs (CHF)")
         self.assertEqual(self.by_name["Bay"]["CallingCode"], "852")
-        self.assertEqual(self.by_name["atoll"]["CallingCode"], "NA")  # Sunland's code
+        self.assertEqual(self.by_name["atoll"]["CallingCode"], "NA")  # judged
         self.assertEqual(self.by_name["Ridge"]["Currency"], "euros (EUR)")
         self.assertEqual(self.by_name["Sunland"]["CapitalTexts"], ["Canberra City"])
 
@@ -646,11 +703,14 @@ class Build(unittest.TestCase):
         def non_ascii(fixture, judgements):
             fixture[0]["Religions"] = "Catholique romaine, protestante r\u00e9form\u00e9e"
 
+        def unjudged_calling_code(fixture, judgements):
+            del judgements["calling_codes"]["atoll"]
+
         def withdrawn_currency(fixture, judgements):
             fixture[0]["Exchange rates"] = "Swiss francs (CHZ) per US dollar - 0.88"
 
         for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii,
-                         withdrawn_currency]:
+                         withdrawn_currency, unjudged_calling_code]:
             with self.subTest(breakage.__name__):
                 fixture, judgements = copy.deepcopy(FIXTURE), copy.deepcopy(JUDGEMENTS)
                 breakage(fixture, judgements)
