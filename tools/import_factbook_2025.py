@@ -188,17 +188,20 @@ def ordered(records):
 
 
 def check_rows(rows):
-    """What the program relies on: plain ASCII texts, never empty, names unique."""
+    """What the program relies on: plain ASCII texts, never empty, names unique; and
+    brackets that close, which the extract leaves open in places."""
     names = [row["Name"] for row in rows]
     if len(set(names)) != len(names):
         raise FactbookError("two rows have the same Name")
     for row in rows:
-        texts = [row[field] for field in gen_country_table.FIELDS
-                 if field not in gen_country_table.NUMBERS]
-        texts += row["CapitalTexts"] + row["Aliases"] + row["Regions"]
+        row_texts = [row[field] for field in gen_country_table.FIELDS
+                     if field not in gen_country_table.NUMBERS]
+        row_texts += row["CapitalTexts"] + row["Aliases"] + row["Regions"]
         zones_named = [row[field] for field in ("TimeZone", "FallbackZone") if row[field]]
-        for text in texts + zones_named:
+        for text in row_texts + zones_named:
             gen_country_table.literal(text)
+            if not texts.balanced(text):
+                raise FactbookError(f"{row['Name']}: a bracket left open in {text!r}")
 
 
 def build(entities, table_2004, judgements, zone_tables, numbering, currency_codes):

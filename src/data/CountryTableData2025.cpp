@@ -699,7 +699,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "10 00 S, 55 00 W"sv, // Coordinates
         "Brazilian(s)"sv, // Nationality
         "mixed 45.3%, White 43.5%, Black 10.2%, Indigenous 0.6%, Asian 0.4% (2022 est.)"sv, // EthnicGroups
-        "Roman Catholic 56.8%, Evangelical 26.9%, none 9.3%, other 4%, Spirtism (Esp rita) 1.8%, unspecified 1.4%, Umbanda and Candombl 1.1%, Indigenous religions .06%, undeclared 0.2% (2022)"sv, // Religions
+        "Roman Catholic 56.8%, Evangelical 26.9%, none 9.3%, other 4%, Spiritism (Espirita) 1.8%, unspecified 1.4%, Umbanda and Candomble 1.1%, Indigenous religions .06%, undeclared 0.2% (2022)"sv, // Religions
         "Portuguese (official and most widely spoken language); less common languages include Spanish (border areas and schools), German, Italian, Japanese, English, and many minor Amerindian languages"sv, // Languages
         "7 September 1822 (from Portugal)"sv, // Independence
         "reals (BRL)"sv, // Currency
@@ -778,7 +778,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Southeastern Europe, bordering the Black Sea, between Romania and Turkey"sv, // Location
         "43 00 N, 25 00 E"sv, // Coordinates
         "Bulgarian(s)"sv, // Nationality
-        "Bulgarian 78.5%, Turkish 7.8%, Roma 4.1%, other 1.2%, unspecified 9.4% (2021 est.) note: Romani populations are usually underestimated in official statistics and may represent 9 11% of Bulgaria's population"sv, // EthnicGroups
+        "Bulgarian 78.5%, Turkish 7.8%, Roma 4.1%, other 1.2%, unspecified 9.4% (2021 est.) note: Romani populations are usually underestimated in official statistics and may represent 9-11% of Bulgaria's population"sv, // EthnicGroups
         "Christian 64.7%, Muslim 9.8%, other 0.1%, none 4.7%, unspecified 20.7% (2021 est.)"sv, // Religions
         "Bulgarian (official) 77.3%, Turkish 7.9%, Romani 3.5%, other 1%, unspecified 10.4% (2021 est.)"sv, // Languages
         "3 March 1878 (as an autonomous principality within the Ottoman Empire); 22 September 1908 (complete independence from the Ottoman Empire)"sv, // Independence
@@ -1018,7 +1018,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Eastern Asia, bordering the East China Sea, Korea Bay, Yellow Sea, and South China Sea, between North Korea and Vietnam"sv, // Location
         "35 00 N, 105 00 E"sv, // Coordinates
         "Chinese (singular and plural)"sv, // Nationality
-        "Han Chinese 91.1%, ethnic minorities 8.9% (includes Zhang, Hui, Manchu, Uighur, Miao, Yi, Tujia, Tibetan, Mongol, Dong, Buyei, Yao, Bai, Korean, Hani, Li, Kazakh, Dai, and other nationalities) (2021 est.) note: the PRC officially recognizes 56 ethnic groups"sv, // EthnicGroups
+        "Han Chinese 91.1%, ethnic minorities 8.9% (includes Zhuang, Hui, Manchu, Uighur, Miao, Yi, Tujia, Tibetan, Mongol, Dong, Buyei, Yao, Bai, Korean, Hani, Li, Kazakh, Dai, and other nationalities) (2021 est.) note: the PRC officially recognizes 56 ethnic groups"sv, // EthnicGroups
         "folk religion 21.9%, Buddhist 18.2%, Christian 5.1%, Muslim 1.8%, Hindu 0.1%, Jewish 0.1%, other 0.7% (includes Daoist (Taoist)), unaffiliated 52.1% (2021 est.) note: officially atheist"sv, // Religions
         "Standard Chinese or Mandarin (official; Putonghua, based on the Beijing dialect), Yue (Cantonese), Wu (Shanghainese), Minbei (Fuzhou), Minnan (Hokkien-Taiwanese), Xiang, Gan, Hakka dialects, minority languages; note - Zhuang is official in Guangxi Zhuang, Yue is official in Guangdong, Mongolian is official in Nei Mongol, Uyghur is official in Xinjiang Uygur, Kyrgyz is official in Xinjiang Uyghur, and Tibetan is official in Xizang (Tibet)"sv, // Languages
         "1 October 1949 (People's Republic of China established); notable earlier dates: 221 B.C. (unification under the Qin Dynasty); 1 January 1912 (Qing Dynasty replaced by the Republic of China)"sv, // Independence
@@ -1694,13 +1694,13 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "France"sv, // Name
         "Paris"sv, // Capital
         "68,512,806"sv, // Population
-        "643,801 sq km ; 551,500 sq km (metropolitan France) "sv, // Area
+        "643,801 sq km (includes the overseas regions of French Guiana, Guadeloupe, Martinique, Mayotte, and Reunion); 551,500 sq km (metropolitan France) "sv, // Area
         "metropolitan France: Western Europe, bordering the Bay of Biscay and English Channel, between Belgium and Spain, southeast of the UK; bordering the Mediterranean Sea, between Italy and Spain French Guiana: Northern South America, bordering the North Atlantic Ocean, between Brazil and Suriname Guadeloupe: Caribbean, islands between the Caribbean Sea and the North Atlantic Ocean, southeast of Puerto Rico Martinique: Caribbean, island between the Caribbean Sea and North Atlantic Ocean, north of Trinidad and Tobago Mayotte: Southern Indian Ocean, island in the Mozambique Channel, about halfway between northern Madagascar and northern Mozambique Reunion: Southern Africa, island in the Indian Ocean, east of Madagascar"sv, // Location
         "metropolitan France: 46 00 N, 2 00 E French Guiana: 4 00 N, 53 00 W Guadeloupe: 16 15 N, 61 35 W Martinique: 14 40 N, 61 00 W Mayotte: 12 50 S, 45 10 E Reunion: 21 06 S, 55 36 E"sv, // Coordinates
         "Frenchman(men), Frenchwoman(women)"sv, // Nationality
         "Celtic and Latin with Teutonic, Slavic, North African (Algerian, Moroccan, Tunisian), Indochinese, Basque minorities note: overseas departments: Black, White, Mulatto, East Indian, Chinese, Indigenous"sv, // EthnicGroups
         "Roman Catholic 47%, Muslim 4%, Protestant 2%, Buddhist 2%, Orthodox 1%, Jewish 1%, other 1%, none 33%, unspecified 9% (2021 est.) note: France maintains a tradition of secularism and has not officially collected data on religious affiliation since the 1872 national census, which complicates assessments of France's religious composition; an 1872 law prohibiting state authorities from collecting data on individuals' ethnicity or religious beliefs was reaffirmed by a 1978 law emphasizing the prohibition of the collection or exploitation of personal data revealing an individual's race, ethnicity, or political, philosophical, or religious opinions; a 1905 law codified France's separation of church and state"sv, // Religions
-        "French (official) 100%, declining regional dialects and languages (Proven al, Breton, Alsatian, Corsican, Catalan, Basque, Flemish, Occitan, Picard) note: overseas departments - French, Creole patois, Mahorian (a Swahili dialect)"sv, // Languages
+        "French (official) 100%, declining regional dialects and languages (Provencal, Breton, Alsatian, Corsican, Catalan, Basque, Flemish, Occitan, Picard) note: overseas departments - French, Creole patois, Mahorian (a Swahili dialect)"sv, // Languages
         "no official date of independence: 486 (Frankish tribes unified under Merovingian kingship); 10 August 843 (Western Francia established from the division of the Carolingian Empire); 14 July 1789 (French monarchy overthrown); 22 September 1792 (First French Republic established); 4 October 1958 (Fifth French Republic established)"sv, // Independence
         "euros (EUR)"sv, // Currency
         ".fr"sv, // InternetCode
@@ -1804,7 +1804,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA"sv, // Independence
         "new Israeli shekels (ILS)"sv, // Currency
         ".ps"sv, // InternetCode
-        "87% (2023 est.)"sv, // InternetUsers
+        "87% (includes the West Bank) (2023 est.)"sv, // InternetUsers
         "mrc\\gz-map.gif"sv, // MapFile
         "frc\\none.gif"sv, // FlagFile
         "970"sv, // CallingCode
@@ -2178,7 +2178,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Central Europe, northwest of Romania"sv, // Location
         "47 00 N, 20 00 E"sv, // Coordinates
         "Hungarian(s)"sv, // Nationality
-        "Hungarian 84.3%, Romani 2.1%, German 1%, other 1.2%, unspecified 13.7% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one ethnic group; Romani populations are usually underestimated in official statistics and may represent 5 10% of Hungary's population"sv, // EthnicGroups
+        "Hungarian 84.3%, Romani 2.1%, German 1%, other 1.2%, unspecified 13.7% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one ethnic group; Romani populations are usually underestimated in official statistics and may represent 5-10% of Hungary's population"sv, // EthnicGroups
         "Catholic 30.1% (Roman Catholic 27.5%, Greek Catholic 1.7%, other Catholic 0.9%), Calvinist 9.8%, Lutheran 1.8%, other Christian (includes Orthodox) 1.6%, other 0.4%, none 16.1%, no answer 40.1% (2022 est.)"sv, // Religions
         "Hungarian (official) 98.8%, English 25.3%, German 12.6%, Russian 2.1%, French 1.5%, Romanian 1.4%, other 5.1% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one spoken language"sv, // Languages
         "16 November 1918 (republic proclaimed); notable earlier dates: 25 December 1000 (crowning of King STEPHEN I, traditional founding date); 30 March 1867 (Austro-Hungarian dual monarchy established)"sv, // Independence
@@ -3458,7 +3458,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Southeastern Europe, north of Greece"sv, // Location
         "41 50 N, 22 00 E"sv, // Coordinates
         "Macedonian(s)"sv, // Nationality
-        "Macedonian 58.4%, Albanian 24.3%, Turkish 3.9%, Romani 2.5%, Serb 1.3%, other 2.3%, no ethnic affiliation data available 7.2% (2021 est.) note: data represent total resident population; Romani populations are usually underestimated in official statistics and may represent 6.5 13% of North Macedonia s population"sv, // EthnicGroups
+        "Macedonian 58.4%, Albanian 24.3%, Turkish 3.9%, Romani 2.5%, Serb 1.3%, other 2.3%, no ethnic affiliation data available 7.2% (2021 est.) note: data represent total resident population; Romani populations are usually underestimated in official statistics and may represent 6.5-13% of North Macedonia's population"sv, // EthnicGroups
         "Orthodox 46.1%, Islam 32.2%, Christian 13.2%, Other 7.2%; less than 1%: atheist, Catholic, other religions, not specified, Protestant (2021 est.)"sv, // Religions
         "Macedonian (official) 61.4%, Albanian (official) 24.3%, Turkish 3.4%, Romani 1.7%, other (includes Aromanian (Vlach) and Bosnian) 2%, unspecified 7.2% (2021 est.) note: data represent mother tongue; minority languages are co-official with Macedonian in municipalities where at least 20% of the population are speakers, with Albanian co-official in Tetovo, Brvenica, Vrapciste, and other municipalities, Turkish in Centar Zupa and Plasnica, Romani in Suto Orizari, Aromanian in Krusevo, Serbian in Cucer Sandevo"sv, // Languages
         "8 September 1991 (referendum endorsed independence from Yugoslavia)"sv, // Independence
@@ -3480,7 +3480,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA (US citizens)"sv, // Nationality
         "Asian 50% (includes Filipino 35.3%, Chinese 6.8%, Korean 4.2%, and other Asian 3.7%), Native Hawaiian or other Pacific Islander 34.9% (includes Chamorro 23.9%, Carolinian 4.6%, and other Native Hawaiian or Pacific Islander 6.4%), other 2.5%, two or more ethnicities or races 12.7% (2010 est.)"sv, // EthnicGroups
         "Christian (Roman Catholic majority, although traditional beliefs and taboos may still be found)"sv, // Religions
-        "Philippine languages 32.8%, Chamorro (official) 24.1%, English (official) 17%, other Pacific island languages 10.1% (includes Carolinian (official), Chinese 6.8%, other Asian languages 7.3%, other 1.9% (2010 est.)"sv, // Languages
+        "Philippine languages 32.8%, Chamorro (official) 24.1%, English (official) 17%, other Pacific island languages 10.1% (includes Carolinian (official)), Chinese 6.8%, other Asian languages 7.3%, other 1.9% (2010 est.)"sv, // Languages
         "none (commonwealth in political union with the US)"sv, // Independence
         "US dollars (USD)"sv, // Currency
         ".mp"sv, // InternetCode
@@ -3634,7 +3634,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Paracel Islands"sv, // Name
         "NA"sv, // Capital
         "2,230"sv, // Population
-        "8 sq km ca. "sv, // Area
+        "about 8 sq km "sv, // Area
         "Southeastern Asia, group of small islands and reefs in the South China Sea, about one-third of the way from central Vietnam to the northern Philippines"sv, // Location
         "16 30 N, 112 00 E"sv, // Coordinates
         "NA"sv, // Nationality
@@ -3758,7 +3758,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Southwestern Europe, bordering the North Atlantic Ocean, west of Spain"sv, // Location
         "39 30 N, 8 00 W"sv, // Coordinates
         "Portuguese (singular and plural)"sv, // Nationality
-        "Portuguese 95%; citizens from Portugal s former colonies in Africa, Asia (Han Chinese), and South America (Brazilian) and other foreign born 5%"sv, // EthnicGroups
+        "Portuguese 95%; citizens from Portugal's former colonies in Africa, Asia (Han Chinese), and South America (Brazilian) and other foreign born 5%"sv, // EthnicGroups
         "Catholic 68.1%, not applicable 12.9%, no religion 12.0%, no response 2.2%, Protestant 1.8%, other 1.0%; less than 1%: other Christians, Orthodox, Muslim (2021 est.) note: data represent population 15 years of age and older"sv, // Religions
         "Portuguese (official), Mirandese (official, but locally used)"sv, // Languages
         "1143 (Kingdom of Portugal recognized); 1 December 1640 (independence reestablished after 60 years of Spanish rule); 5 October 1910 (republic proclaimed)"sv, // Independence
@@ -3818,10 +3818,10 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Southeastern Europe, bordering the Black Sea, between Bulgaria and Ukraine"sv, // Location
         "46 00 N, 25 00 E"sv, // Coordinates
         "Romanian(s)"sv, // Nationality
-        "Romanian 89.3%, Hungarian 6%, Romani 3.4%, Ukrainian 0.3%, German 0.1%, other 0.9% (2021 est.) note: data represent individuals who declared an ethnic group in the 2021 national census; 13% did not respond; Romani populations are usually underestimated in official statistics and may represent 5 11% of Romania's population"sv, // EthnicGroups
+        "Romanian 89.3%, Hungarian 6%, Romani 3.4%, Ukrainian 0.3%, German 0.1%, other 0.9% (2021 est.) note: data represent individuals who declared an ethnic group in the 2021 national census; 13% did not respond; Romani populations are usually underestimated in official statistics and may represent 5-11% of Romania's population"sv, // EthnicGroups
         "Romanian Orthodox 85.3%, Roman Catholic 4.5%, Reformed 3%, Pentecostal 2.5%, other 4.7% (2021 est.) note: data represent individuals who declared a religion in the 2021 national census; 13.9% did not respond"sv, // Religions
         "Romanian (official) 91.6%, Hungarian 6.3%, Romani 1.2%, other 0.7% (2021 est.) note: data represent individuals who declared a maternal language in the 2021 national census; 13.1% did not respond"sv, // Languages
-        "9 May 1877 (independence proclaimed from the Ottoman Empire; 13 July 1878 (independence recognized by the Treaty of Berlin); 26 March 1881 (kingdom proclaimed); 30 December 1947 (republic proclaimed)"sv, // Independence
+        "9 May 1877 (independence proclaimed from the Ottoman Empire); 13 July 1878 (independence recognized by the Treaty of Berlin); 26 March 1881 (kingdom proclaimed); 30 December 1947 (republic proclaimed)"sv, // Independence
         "lei (RON)"sv, // Currency
         ".ro"sv, // InternetCode
         "89% (2023 est.)"sv, // InternetUsers
@@ -4118,7 +4118,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Southeastern Europe, between Macedonia and Hungary"sv, // Location
         "44 00 N, 21 00 E"sv, // Coordinates
         "Serb(s)"sv, // Nationality
-        "Serb 83.3%, Hungarian 3.5%, Romani 2.1%, Bosniak 2%, other 5.7%, undeclared or unknown 3.4% (2011 est.) note: most ethnic Albanians boycotted the 2011 census; Romani populations are usually underestimated in official statistics and may represent 5 11% of Serbia's population"sv, // EthnicGroups
+        "Serb 83.3%, Hungarian 3.5%, Romani 2.1%, Bosniak 2%, other 5.7%, undeclared or unknown 3.4% (2011 est.) note: most ethnic Albanians boycotted the 2011 census; Romani populations are usually underestimated in official statistics and may represent 5-11% of Serbia's population"sv, // EthnicGroups
         "Serbian Orthodox 81.1%, unknown 5.3%, Islam 4.2%, Catholic 3.9%, no response 2.5%, atheist 1.1%; less than 1%: other Christians, Protestant, agnostic (2022)"sv, // Religions
         "Serbian (official) 88.1%, Hungarian 3.4%, Bosnian 1.9%, Romani 1.4%, other 3.4%, undeclared or unknown 1.8% (2011 est.) note: Serbian, Hungarian, Slovak, Romanian, Croatian, and Ruthenian (Rusyn) are official in the Autonomous Province of Vojvodina; most ethnic Albanians boycotted the 2011 census"sv, // Languages
         "5 June 2006 (from the State Union of Serbia and Montenegro); notable earlier dates: 1217 (Serbian Kingdom established); 16 April 1346 (Serbian Empire established); 13 July 1878 (Congress of Berlin recognizes Serbian independence); 1 December 1918 (Kingdom of Serbs, Croats, and Slovenes established, later known as Yugoslavia)"sv, // Independence
@@ -4218,7 +4218,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "Central Europe, south of Poland"sv, // Location
         "48 40 N, 19 30 E"sv, // Coordinates
         "Slovak(s)"sv, // Nationality
-        "Slovak 83.8%, Hungarian 7.8%, Romani 1.2%, other 1.8% (includes Czech, Ruthenian, Ukrainian, Russian, German, Polish), unspecified 5.4% (2021 est.) note: data represent population by nationality; Romani populations are usually underestimated in official statistics and may represent 7 11% of Slovakia's population"sv, // EthnicGroups
+        "Slovak 83.8%, Hungarian 7.8%, Romani 1.2%, other 1.8% (includes Czech, Ruthenian, Ukrainian, Russian, German, Polish), unspecified 5.4% (2021 est.) note: data represent population by nationality; Romani populations are usually underestimated in official statistics and may represent 7-11% of Slovakia's population"sv, // EthnicGroups
         "Roman Catholic 55.8%, Evangelical Church of the Augsburg Confession 5.3%, Greek Catholic 4%, Reformed Christian 1.6%, other 3%, none 23.8%, unspecified 6.5% (2021 est.)"sv, // Religions
         "Slovak (official) 81.8%, Hungarian 8.5%, Roma 1.8%, other 2.2%, unspecified 5.7% (2021 est.)"sv, // Languages
         "1 January 1993 (Czechoslovakia split into the Czech Republic and Slovakia)"sv, // Independence
@@ -4934,7 +4934,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "United States Pacific Island Wildlife Refuges"sv, // Name
         "NA"sv, // Capital
         "NA"sv, // Population
-        "land: 6,959.41 sq km (emergent land - 22.41 sq km; submerged - 6,937 sq km) Baker Island: total - 129.1 sq km; emergent land - 2.1 sq km; submerged - 127 sq km Howland Island: total - 138.6 sq km; emergent land - 2.6 sq km; submerged - 136 sq km Jarvis Island: total - 152 sq km; emergent land - 5 sq km; submerged - 147 sq km Johnston Atoll: total - 276.6 sq km; emergent land - 2.6 sq km; submerged - 274 sq km Kingman Reef: total - 1,958.01 sq km; emergent land - 0.01 sq km; submerged - 1,958 sq km Midway Islands: total - 2,355.2 sq km; emergent land - 6.2 sq km; submerged - 2,349 sq km Palmyra Atoll: total - 1,949.9 sq km; emergent land - 3.9 sq km; submerged - 1,946 sq km"sv, // Area
+        "6,959.41 sq km (emergent land - 22.41 sq km; submerged - 6,937 sq km) Baker Island: total - 129.1 sq km; emergent land - 2.1 sq km; submerged - 127 sq km Howland Island: total - 138.6 sq km; emergent land - 2.6 sq km; submerged - 136 sq km Jarvis Island: total - 152 sq km; emergent land - 5 sq km; submerged - 147 sq km Johnston Atoll: total - 276.6 sq km; emergent land - 2.6 sq km; submerged - 274 sq km Kingman Reef: total - 1,958.01 sq km; emergent land - 0.01 sq km; submerged - 1,958 sq km Midway Islands: total - 2,355.2 sq km; emergent land - 6.2 sq km; submerged - 2,349 sq km Palmyra Atoll: total - 1,949.9 sq km; emergent land - 3.9 sq km; submerged - 1,946 sq km "sv, // Area
         "Oceania Baker Island: atoll in the North Pacific Ocean 3,390 km southwest of Honolulu, about halfway between Hawaii and Australia Howland Island: island in the North Pacific Ocean 3,360 km southwest of Honolulu, about halfway between Hawaii and Australia Jarvis Island: island in the South Pacific Ocean 2,415 km south of Honolulu, about halfway between Hawaii and Cook Islands Johnston Atoll: atoll in the North Pacific Ocean 1,330 km southwest of Honolulu, about one-third of the way from Hawaii to the Marshall Islands Kingman Reef: reef in the North Pacific Ocean 1,720 km south of Honolulu, about halfway between Hawaii and American Samoa Midway Islands: atoll in the North Pacific Ocean 2,335 km northwest of Honolulu near the end of the Hawaiian Archipelago, about one-third of the way from Honolulu to Tokyo Palmyra Atoll: atoll in the North Pacific Ocean 1,780 km south of Honolulu, about halfway between Hawaii and American Samoa"sv, // Location
         "Baker Island: 0 13 N, 176 28 W Howland Island: 0 48 N, 176 38 W Jarvis Island: 0 23 S, 160 01 W Johnston Atoll: 16 45 N, 169 31 W Kingman Reef: 6 23 N, 162 25 W Midway Islands: 28 12 N, 177 22 W Palmyra Atoll: 5 53 N, 162 05 W"sv, // Coordinates
         "NA"sv, // Nationality
@@ -5124,7 +5124,7 @@ constexpr std::array<CountryRowData, 259> Rows = {{
         "NA"sv, // Independence
         "new Israeli shekels (ILS)"sv, // Currency
         ".ps"sv, // InternetCode
-        "87% (2023 est.)"sv, // InternetUsers
+        "87% (includes the Gaza Strip) (2023 est.)"sv, // InternetUsers
         "mrc\\we-map.gif"sv, // MapFile
         "frc\\none.gif"sv, // FlagFile
         "970"sv, // CallingCode
@@ -5455,7 +5455,7 @@ constexpr std::array<std::string_view, 259> TimeZones = {{
 
 constexpr std::array<RowText, 240> CapitalTexts = {{
     {1, "Kabul"sv},
-    {2, "Episkopi Cantonment (base administrative center for Akrotiri and Dhekelia)"sv},
+    {2, "Episkopi Cantonment"sv},
     {3, "Tirana (Tirane)"sv},
     {4, "Algiers"sv},
     {5, "Pago Pago"sv},
@@ -5497,7 +5497,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {43, "Phnom Penh"sv},
     {44, "Yaounde"sv},
     {45, "Ottawa"sv},
-    {46, "George Town (on Grand Cayman)"sv},
+    {46, "George Town"sv},
     {47, "Bangui"sv},
     {48, "N'Djamena"sv},
     {49, "Santiago"sv},
@@ -5532,10 +5532,10 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {79, "Addis Ababa"sv},
     {80, "Stanley"sv},
     {81, "Torshavn"sv},
-    {82, "Suva (on Viti Levu)"sv},
+    {82, "Suva"sv},
     {83, "Helsinki"sv},
     {84, "Paris"sv},
-    {85, "Papeete (located on Tahiti)"sv},
+    {85, "Papeete"sv},
     {87, "Libreville"sv},
     {88, "Banjul"sv},
     {90, "Tbilisi"sv},
@@ -5596,7 +5596,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {150, "Port Louis"sv},
     {151, "Mexico City (Ciudad de Mexico)"sv},
     {152, "Palikir"sv},
-    {153, "Chisinau in Romanian (Kishinev in Russian)"sv},
+    {153, "Chisinau"sv},
     {154, "Monaco"sv},
     {155, "Ulaanbaatar"sv},
     {156, "Podgorica"sv},
@@ -5640,7 +5640,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {198, "Saint-Pierre"sv},
     {199, "Kingstown"sv},
     {200, "Apia"sv},
-    {201, "San Marino (city)"sv},
+    {201, "San Marino"sv},
     {202, "Sao Tome"sv},
     {203, "Riyadh"sv},
     {204, "Dakar"sv},
@@ -5680,17 +5680,17 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {239, "Grand Turk (Cockburn Town)"sv},
     {240, "Funafuti"sv},
     {241, "Kampala"sv},
-    {242, "Kyiv (Kiev is the transliteration from Russian)"sv},
+    {242, "Kyiv"sv},
     {243, "Abu Dhabi"sv},
     {244, "London"sv},
     {245, "Washington, D.C."sv},
     {247, "Montevideo"sv},
     {248, "Tashkent (Toshkent)"sv},
-    {249, "Port-Vila (on Efate)"sv},
+    {249, "Port-Vila"sv},
     {250, "Caracas"sv},
     {251, "Hanoi (Ha Noi)"sv},
     {252, "Charlotte Amalie"sv},
-    {254, "Mata-Utu (on Ile Uvea)"sv},
+    {254, "Mata-Utu"sv},
     {256, "Sanaa"sv},
     {257, "Lusaka"sv},
     {258, "Harare"sv},

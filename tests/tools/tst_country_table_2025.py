@@ -15,6 +15,7 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 import gen_country_table  # noqa: E402
 from edition2025 import calling_codes, currencies, zones  # noqa: E402
+from edition2025.texts import balanced  # noqa: E402
 from edition2025.regions import BOXES  # noqa: E402
 
 
@@ -78,6 +79,12 @@ class Shape(unittest.TestCase):
                     self.assertTrue(text.strip(" "))
                     self.assertTrue(text.isascii() and text.isprintable())
                     gen_country_table.literal(text)  # what the C++ generator accepts
+
+    def test_every_bracket_closes(self):
+        for row in ROWS:
+            for text in [row[field] for field in TEXT_FIELDS] + row["CapitalTexts"]:
+                with self.subTest(row=row["Name"], text=text):
+                    self.assertTrue(balanced(text))
 
     def test_never_na_where_a_value_must_stand(self):
         for row in ROWS:
@@ -207,6 +214,16 @@ class Lists(unittest.TestCase):
         self.assertEqual(texts["South Africa"], ["Pretoria", "Cape Town", "Bloemfontein"])
         self.assertEqual(texts["Bolivia"], ["La Paz", "Sucre"])
         self.assertEqual(texts["Antarctica"], [])
+
+    def test_capitals_listed_by_name_without_the_notes_of_their_texts(self):
+        texts = {row["Name"]: row["CapitalTexts"] for row in ROWS}
+        for name, listed in [("Ukraine", "Kyiv"), ("Moldova", "Chisinau"),
+                             ("French Polynesia", "Papeete"), ("Vanuatu", "Port-Vila"),
+                             ("Akrotiri", "Episkopi Cantonment"), ("Cayman Islands", "George Town"),
+                             ("Fiji", "Suva"), ("Wallis and Futuna", "Mata-Utu"),
+                             ("San Marino", "San Marino"), ("Azerbaijan", "Baku (Baki, Baky)")]:
+            with self.subTest(name):
+                self.assertEqual(texts[name], [listed])
 
 
 class Regions(unittest.TestCase):

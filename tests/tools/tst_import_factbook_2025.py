@@ -68,6 +68,19 @@ class Cuts(unittest.TestCase):
             with self.subTest(field=field, raw=raw):
                 self.assertEqual(texts.table_text(field, raw, "Somewhere"), expected)
 
+    def test_brackets_that_close(self):
+        cases = [
+            ("Sucre (constitutional [legislative and judicial] capital)", True),
+            ("no brackets", True),
+            ("9 May 1877 (independence proclaimed; 13 July 1878 (recognized)", False),
+            ("10.1% (includes Carolinian (official), Chinese 6.8%", False),
+            ("a (b]", False),
+            ("a) (b", False),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(texts.balanced(text), expected)
+
     def test_exchange_rates_without_a_currency_stop_the_import(self):
         with self.assertRaises(FactbookError):
             texts.table_text("Currency", "see the appendix", "Somewhere")
@@ -706,11 +719,14 @@ class Build(unittest.TestCase):
         def unjudged_calling_code(fixture, judgements):
             del judgements["calling_codes"]["atoll"]
 
+        def open_bracket(fixture, judgements):
+            fixture[0]["Religions"] = "Roman Catholic (Latin rite 80%"
+
         def withdrawn_currency(fixture, judgements):
             fixture[0]["Exchange rates"] = "Swiss francs (CHZ) per US dollar - 0.88"
 
         for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii,
-                         withdrawn_currency, unjudged_calling_code]:
+                         withdrawn_currency, unjudged_calling_code, open_bracket]:
             with self.subTest(breakage.__name__):
                 fixture, judgements = copy.deepcopy(FIXTURE), copy.deepcopy(JUDGEMENTS)
                 breakage(fixture, judgements)
