@@ -204,6 +204,16 @@ def check_rows(rows):
                 raise FactbookError(f"{row['Name']}: a bracket left open in {text!r}")
 
 
+def check_views(rows, views):
+    """Stops where a row no longer holds what a judgement on a matter of view kept."""
+    by_name = {row["Name"]: row for row in rows}
+    for view in views:
+        row = by_name.get(view["entity"])
+        if not row or row[view["field"]] != view["kept"]:
+            raise FactbookError(f"{view['entity']} {view['field']}: the judgement keeps "
+                                f"{view['kept']!r}, the row has {row and row[view['field']]!r}")
+
+
 def build(entities, table_2004, judgements, zone_tables, numbering, currency_codes):
     """(rows, new pictures, zone checks) of the 2025 edition; currency_codes are the
     ISO 4217 codes current today."""
@@ -226,6 +236,7 @@ def build(entities, table_2004, judgements, zone_tables, numbering, currency_cod
     check_rows(rows)
     pictures.check_distinct(rows)
     currencies.check(rows, currency_codes, judgements["currencies"])
+    check_views(rows, judgements["views"])
     calling_codes.check(rows, {entity["source_name"]: entity["iso_alpha2"] for entity in entities},
                         numbering, judgements["calling_codes"])
     return rows, sorted(new_pictures, key=lambda picture: picture["code"]), checks

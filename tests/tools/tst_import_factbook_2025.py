@@ -595,6 +595,8 @@ JUDGEMENTS = {
     "repairs": [{"entity": "Sunland", "field": "Capital", "damaged": "Canberra",
                  "repaired": "Canberra City", "reason": "test"}],
     "own_zones": {},
+    "views": [{"entity": "Sunland", "field": "CapitalTexts", "kept": ["Canberra City"],
+               "reason": "test"}],
     "calling_codes": {"atoll": {"code": "NA", "reason": "uninhabited; Sunland's code"}},
     "currencies": {"newer_than_iso_codes": {}, "withdrawn_since_iso_codes": {},
                    "not_iso_4217": {}, "without_code": {}},
@@ -719,6 +721,9 @@ class Build(unittest.TestCase):
         def unjudged_calling_code(fixture, judgements):
             del judgements["calling_codes"]["atoll"]
 
+        def stale_view(fixture, judgements):
+            judgements["views"][0]["kept"] = ["Canberra"]
+
         def open_bracket(fixture, judgements):
             fixture[0]["Religions"] = "Roman Catholic (Latin rite 80%"
 
@@ -726,7 +731,7 @@ class Build(unittest.TestCase):
             fixture[0]["Exchange rates"] = "Swiss francs (CHZ) per US dollar - 0.88"
 
         for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii,
-                         withdrawn_currency, unjudged_calling_code, open_bracket]:
+                         withdrawn_currency, unjudged_calling_code, open_bracket, stale_view]:
             with self.subTest(breakage.__name__):
                 fixture, judgements = copy.deepcopy(FIXTURE), copy.deepcopy(JUDGEMENTS)
                 breakage(fixture, judgements)
