@@ -22,7 +22,6 @@ run with the same inputs and tzdata changes nothing.
 import dataclasses
 import json
 import pathlib
-import re
 import sys
 
 import gen_country_table
@@ -221,7 +220,8 @@ def build(entities, table_2004, judgements, zone_tables, numbering, currency_cod
     apply_repairs(entities, judgements["repairs"])
     exchange_rates = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
-    sources = Sources(judgements, zone_tables, numbering, calling_codes.borrowed_iso_codes(entities),
+    sources = Sources(judgements, zone_tables, numbering,
+                      calling_codes.borrowed_iso_codes(entities),
                       pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
@@ -299,15 +299,6 @@ def zone_report(checks, reasons, tzdata_version):
     return "\n".join(lines) + "\n"
 
 
-def tzdata_version(zoneinfo_dir):
-    try:
-        first = (zoneinfo_dir / "tzdata.zi").read_text(encoding="ascii").split("\n", 1)[0]
-    except OSError:
-        return "(version unknown)"
-    match = re.fullmatch(r"# version (\S+)", first)
-    return match[1] if match else "(version unknown)"
-
-
 def read_jsonl(path):
     return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
 
@@ -329,7 +320,7 @@ def main(argv):
             zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_numbering(),
             currencies.current_codes(currencies.iso_codes(), judgements["currencies"]))
         report = zone_report(checks, judgements["zone_disagreements"],
-                             tzdata_version(ZONEINFO))
+                             zones.tzdata_version(ZONEINFO))
         write_outputs(rows, new_pictures, report, TABLE_2025, EDITION)
     except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys
         raise SystemExit(f"import_factbook_2025: {error}")

@@ -12,8 +12,8 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 import import_factbook_2025 as generator  # noqa: E402
-from edition2025 import (calling_codes, capitals, currencies, pictures, regions, texts,  # noqa: E402
-                         zones)
+from edition2025 import calling_codes, capitals, currencies, pictures  # noqa: E402
+from edition2025 import regions, texts, zones  # noqa: E402
 from edition2025.texts import FactbookError  # noqa: E402
 
 

@@ -208,3 +208,12 @@ def table_numbers(offset_minutes):
     adds them to the hour (-3:30 is -4 hours and 30 minutes)."""
     hours, minutes = divmod(offset_minutes, 60)
     return hours, minutes
+
+
+def tzdata_version(zoneinfo_dir=ZONEINFO):
+    try:
+        first = (zoneinfo_dir / "tzdata.zi").read_text(encoding="ascii").split("\n", 1)[0]
+    except OSError:
+        return "(version unknown)"
+    match = re.fullmatch(r"# version (\S+)", first)
+    return match[1] if match else "(version unknown)"
