@@ -6,7 +6,7 @@ Usage: tools/import_factbook_2025.py FACTBOOK-2025.jsonl
 
 FACTBOOK-2025.jsonl holds the raw 2025 texts of every entity, one object per line
 (the project's shared data). Needs the system's tzdata and Debian's
-python3-phonenumbers. Writes, from scratch each time:
+python3-phonenumbers and iso-codes. Writes, from scratch each time:
 
 - src/data/country-table-2025.jsonl: World, then every country, dependency, disputed
   area and ocean sorted by Name without regard to case: the twenty fields of the 2004
@@ -24,11 +24,10 @@ run with the same inputs and tzdata changes nothing.
 import dataclasses
 import json
 import pathlib
-import re
 import sys
 
 import gen_country_table
-from edition2025 import calling_codes, capitals, pictures, regions, texts, zones
+from edition2025 import calling_codes, capitals, currencies, pictures, regions, texts, zones
 from edition2025.texts import PLACEHOLDER, FactbookError
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -37,7 +36,7 @@ TABLE_2004 = REPO / "src" / "data" / "country-table-2004.jsonl"
 TABLE_2025 = REPO / "src" / "data" / "country-table-2025.jsonl"
 EDITION_2025 = REPO / "src" / "data" / "edition-2025.json"
 EDITION = HERE / "edition2025"
-ZONEINFO = pathlib.Path("/usr/share/zoneinfo")
+ZONEINFO = zones.ZONEINFO
 
 WORLD = "World"
 # The 2004 table holds no union of countries.
@@ -71,47 +70,52 @@ def inhabited(population):
     return population[:1].isdigit()
 
 
-def clock(entity, record, capital_parts, zone_table):
-    """TimeZone, UtcHours, DstFlag and ExtraMinutes of a row, and what the check
-    needs: the Factbook's offsets, the zone's, and how the zone was found.
+def clock(entity, record, capital_parts, zone_tables, own_zones):
+    """TimeZone, FallbackZone, UtcHours, DstFlag and ExtraMinutes of a row, and what
+    the check needs: the Factbook's offsets, the zone's, and how the zone was found.
 
-    The zone is that of the entity's ISO country whose principal city lies nearest
-    the capital, or, where the Factbook names no capital, nearest the coordinates of
-    an inhabited entity. An entity that this gives no zone (Kosovo, Akrotiri and
-    Dhekelia have no ISO code) gets the nearest zone that keeps the Factbook's time,
-    so that its summer hour is right; without a zone a row keeps the Factbook's fixed
-    offset, or no clock."""
+    The zone is the entity's ISO country's own zone in zone.tab whose principal city
+    lies nearest the capital (or the one judged in own_zones), or, where the
+    Factbook names no capital, nearest the coordinates of an inhabited entity; the
+    fallback is the zone1970.tab zone that the same rule gives. An entity that this
+    gives no zone (Kosovo, Akrotiri and Dhekelia have no ISO code) gets the nearest
+    zone of zone1970.tab that keeps the Factbook's time, so that its summer hour is
+    right; without a zone a row keeps the Factbook's fixed offset, or no clock."""
     factbook = zones.factbook_offsets(capital_parts.get("time difference"),
                                       capital_parts.get("daylight saving time"))
     point = capitals.coordinates(capital_parts.get("geographic coordinates"))
     found = "capital"
     if point is None and inhabited(record["Population"]):
         point, found = capitals.coordinates(record["Coordinates"]), "coordinates"
-    zone = entity["iso_alpha2"] and zones.zone_of_country(zone_table, entity["iso_alpha2"],
-                                                          point)
+    zone, fallback = None, ""
+    if entity["iso_alpha2"]:
+        judged = own_zones.get(entity["iso_alpha2"])
+        zone, fallback = zones.capital_zone(zone_tables, entity["iso_alpha2"], point,
+                                            judged and judged["zone"])
     if not zone and factbook:
-        zone, found = zones.zone_keeping(zone_table, point, factbook), "Factbook's time"
+        zone = zones.zone_keeping(zone_tables.merged, point, factbook)
+        found = "Factbook's time"
     if zone:
         observed = zones.offsets(zone.name)
         hours, minutes = zones.table_numbers(min(observed))
-        numbers = (zone.name, hours, int(len(set(observed)) > 1), minutes)
-        return numbers, {"zone": zone.name, "observed": observed, "factbook": factbook,
-                         "found": found}
+        numbers = (zone.name, fallback, hours, int(len(set(observed)) > 1), minutes)
+        return numbers, {"zone": zone.name, "fallback": fallback, "observed": observed,
+                         "factbook": factbook, "found": found}
     if factbook:
         hours, minutes = zones.table_numbers(zones.factbook_offset(
             capital_parts.get("time difference")))
         if hours == NO_CLOCK:
             raise FactbookError(f"{entity['source_name']}: UTC+14 reads as no clock")
-        return ("", hours, 0, minutes), None
-    return ("", NO_CLOCK, 0, 0), None
+        return ("", "", hours, 0, minutes), None
+    return ("", "", NO_CLOCK, 0, 0), None
 
 
 @dataclasses.dataclass(frozen=True)
 class Sources:
     """What every row is made from besides its own entity."""
     judgements: dict
-    zone_table: list
-    lookup: object  # ISO code -> libphonenumber's calling code
+    zone_tables: zones.ZoneTables
+    numbering: calling_codes.Numbering
     borrowed: dict  # entities that carry another entity's ISO code
     taken: set  # the picture codes of 2004
 
@@ -129,12 +133,14 @@ def record_of(entity, currency_raw, old_row, sources):
     map_file, flag_file, new_picture = pictures.choose(
         entity, old_row, judgements["pictures"].get(name), sources.taken)
     record["MapFile"], record["FlagFile"] = map_file, flag_file
-    numbers, check = clock(entity, record, capital_parts, sources.zone_table)
-    record["TimeZone"], record["UtcHours"], record["DstFlag"], record["ExtraMinutes"] = numbers
-    record["CallingCode"] = calling_codes.calling_code(entity, sources.borrowed, sources.lookup)
+    numbers, check = clock(entity, record, capital_parts, sources.zone_tables,
+                           judgements["own_zones"])
+    (record["TimeZone"], record["FallbackZone"], record["UtcHours"], record["DstFlag"],
+     record["ExtraMinutes"]) = numbers
+    record["CallingCode"] = calling_codes.calling_code(
+        entity, sources.borrowed, sources.numbering, judgements["calling_codes"].get(name))
     judged_capitals = judgements["capital_lists"].get(name)
     record["Entity"] = entity["source_code"].upper()
-    record["FallbackZone"] = ""
     record["CountryTexts"] = [name, *ALIASES.get(name, [])]
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
                               else capitals.list_texts(record["Capital"]))
@@ -217,31 +223,47 @@ def edition_of(records):
 
 
 def check_rows(rows):
-    """What the program relies on: plain ASCII texts, never empty, names unique."""
+    """What the program relies on: plain ASCII texts, never empty, names unique; and
+    brackets that close, which the extract leaves open in places."""
     names = [row["Name"] for row in rows]
     if len(set(names)) != len(names):
         raise FactbookError("two rows have the same Name")
     for row in rows:
-        texts = [row[field] for field in gen_country_table.FIELDS
-                 if field not in gen_country_table.NUMBERS]
+        row_texts = [row[field] for field in gen_country_table.FIELDS
+                     if field not in gen_country_table.NUMBERS]
         for column in gen_country_table.LIST_COLUMNS.values():
-            texts += row[column]
-        for text in texts + ([row["TimeZone"]] if row["TimeZone"] else []):
+            row_texts += row[column]
+        zones_named = [row[field] for field in ("TimeZone", "FallbackZone") if row[field]]
+        for text in row_texts + zones_named:
             gen_country_table.literal(text)
+            if not texts.balanced(text):
+                raise FactbookError(f"{row['Name']}: a bracket left open in {text!r}")
 
 
-def build(entities, table_2004, judgements, zone_table, lookup):
-    """(rows, new pictures, zone checks) of the 2025 edition."""
+def check_views(rows, views):
+    """Stops where a row no longer holds what a judgement on a matter of view kept."""
+    by_name = {row["Name"]: row for row in rows}
+    for view in views:
+        row = by_name.get(view["entity"])
+        if not row or row[view["field"]] != view["kept"]:
+            raise FactbookError(f"{view['entity']} {view['field']}: the judgement keeps "
+                                f"{view['kept']!r}, the row has {row and row[view['field']]!r}")
+
+
+def build(entities, table_2004, judgements, zone_tables, numbering, currency_codes):
+    """(rows, edition, new pictures, zone checks) of the 2025 edition; currency_codes are the
+    ISO 4217 codes current today."""
     entities = [entity for entity in entities if entity["source_name"] not in LEFT_OUT]
     apply_repairs(entities, judgements["repairs"])
-    currencies = currency_sources(entities)
+    exchange_rates = currency_sources(entities)
     olds = old_rows(entities, table_2004, judgements["same_entities"])
-    sources = Sources(judgements, zone_table, lookup, calling_codes.borrowed_iso_codes(entities),
+    sources = Sources(judgements, zone_tables, numbering,
+                      calling_codes.borrowed_iso_codes(entities),
                       pictures.codes_of_2004(table_2004))
     records, new_pictures, checks = [], [], {}
     for entity in entities:
         name = entity["source_name"]
-        record, new_picture, check = record_of(entity, currencies[name], olds[name], sources)
+        record, new_picture, check = record_of(entity, exchange_rates[name], olds[name], sources)
         records.append(record)
         if new_picture:
             new_pictures.append(new_picture)
@@ -251,6 +273,10 @@ def build(entities, table_2004, judgements, zone_table, lookup):
     rows = table_rows(records)
     check_rows(rows)
     pictures.check_distinct(rows)
+    currencies.check(rows, currency_codes, judgements["currencies"])
+    check_views(records, judgements["views"])  # the records still name their regions
+    calling_codes.check(rows, {entity["source_name"]: entity["iso_alpha2"] for entity in entities},
+                        numbering, judgements["calling_codes"])
     return (rows, edition_of(records), sorted(new_pictures, key=lambda picture: picture["code"]),
             checks)
 
@@ -279,7 +305,8 @@ def zone_report(checks, reasons, tzdata_version):
         "# Time zones of the 2025 edition",
         "",
         "Written by tools/import_factbook_2025.py. Each row's zone comes from tzdata "
-        f"{tzdata_version} (zone1970.tab); its UTC offsets at {instants} are compared",
+        f"{tzdata_version} (zone.tab, its fallback from zone1970.tab); its UTC offsets at "
+        f"{instants} are compared",
         "with those that the Factbook's \"time difference\" and \"daylight saving time\" "
         "texts give.",
         "",
@@ -304,16 +331,11 @@ def zone_report(checks, reasons, tzdata_version):
         lines += ["", f"## {title} ({len(chosen)})", ""]
         lines += [f"- {name}: {check['zone']} ({offsets_text(check['observed'])})"
                   for name, check in chosen]
+    fallbacks = sorted((name, check) for name, check in checks.items() if check["fallback"])
+    lines += ["", "## Fallback zones: the zone1970.tab zone that keeps the same time, for a "
+              f"system without the zone's name ({len(fallbacks)})", ""]
+    lines += [f"- {name}: {check['zone']} -> {check['fallback']}" for name, check in fallbacks]
     return "\n".join(lines) + "\n"
-
-
-def tzdata_version(zoneinfo_dir):
-    try:
-        first = (zoneinfo_dir / "tzdata.zi").read_text(encoding="ascii").split("\n", 1)[0]
-    except OSError:
-        return "(version unknown)"
-    match = re.fullmatch(r"# version (\S+)", first)
-    return match[1] if match else "(version unknown)"
 
 
 def read_jsonl(path):
@@ -333,13 +355,12 @@ def main(argv):
         raise SystemExit(__doc__)
     try:
         judgements = json.loads((EDITION / "judgements.json").read_text(encoding="ascii"))
-        zone_table = zones.read_zone_table(
-            (ZONEINFO / "zone1970.tab").read_text(encoding="utf-8"))
         rows, edition, new_pictures, checks = build(
             read_jsonl(pathlib.Path(argv[1])), read_jsonl(TABLE_2004), judgements,
-            zone_table, calling_codes.phonenumbers_lookup())
+            zones.read_zone_tables(ZONEINFO), calling_codes.phonenumbers_numbering(),
+            currencies.current_codes(currencies.iso_codes(), judgements["currencies"]))
         report = zone_report(checks, judgements["zone_disagreements"],
-                             tzdata_version(ZONEINFO))
+                             zones.tzdata_version(ZONEINFO))
         write_outputs(rows, edition, new_pictures, report, TABLE_2025, EDITION_2025, EDITION)
     except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys
         raise SystemExit(f"import_factbook_2025: {error}")

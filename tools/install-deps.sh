@@ -11,7 +11,7 @@ for argument in "$@"; do
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
             xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian
-            dbus-daemon at-spi2-core python3-pyatspi"
+            dbus-daemon at-spi2-core python3-pyatspi iso-codes python3-phonenumbers"
         ;;
     *)
         echo "usage: $0 [--tests]" >&2

@@ -44,7 +44,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Muslim 99.7% (Sunni 84.7 - 89.7%, Shia 10 - 15%), other 0.3% (2009 est.)"sv, // Religions
         "Afghan Persian or Dari (official, lingua franca) 77%, Pashto (official) 48%, Uzbeki 11%, English 6%, Turkmani 3%, Urdu 3%, Pashaie 1%, Nuristani 1%, Arabic 1%, Balochi 1%, other 1% (2020 est.) note 1: percentages sum to more than 100% because many people are multilingual note 2: Uzbeki, Turkmani, Pashaie, Nuristani, Balochi, and Pamiri are the third official languages in areas where the majority speaks them"sv, // Languages
         "19 August 1919 (from UK control over Afghan foreign affairs)"sv, // Independence
-        "afghanis (AFA)"sv, // Currency
+        "afghanis (AFN)"sv, // Currency
         ".af"sv, // InternetCode
         "18% (2023 est.)"sv, // InternetUsers
         "mrc\\af-map.gif"sv, // MapFile
@@ -70,7 +70,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\ax-map.gif"sv, // MapFile
         "frc\\ax-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "357"sv, // CallingCode
     }, {2, 1, 0}},
      "AX"sv, "Asia/Nicosia"sv, ""sv},
     // 3 Albania
@@ -177,7 +177,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ao-lgflag.gif"sv, // FlagFile
         "244"sv, // CallingCode
     }, {1, 0, 0}},
-     "AO"sv, "Africa/Lagos"sv, ""sv},
+     "AO"sv, "Africa/Luanda"sv, "Africa/Lagos"sv},
     // 8 Anguilla
     {{{
         "Anguilla"sv, // Name
@@ -198,7 +198,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\av-lgflag.gif"sv, // FlagFile
         "1-264"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AV"sv, "America/Puerto_Rico"sv, ""sv},
+     "AV"sv, "America/Anguilla"sv, "America/Puerto_Rico"sv},
     // 9 Antarctica
     {{{
         "Antarctica"sv, // Name
@@ -240,7 +240,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ac-lgflag.gif"sv, // FlagFile
         "1-268"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AC"sv, "America/Puerto_Rico"sv, ""sv},
+     "AC"sv, "America/Antigua"sv, "America/Puerto_Rico"sv},
     // 11 Arctic Ocean
     {{{
         "Arctic Ocean"sv, // Name
@@ -317,14 +317,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Roman Catholic 75.3%, Protestant 4.9% (includes Methodist 0.9%, Adventist 0.9%, Anglican 0.4%, other Protestant 2.7%), Jehovah's Witness 1.7%, other 12%, none 5.5%, unspecified 0.5% (2010 est.)"sv, // Religions
         "Papiamento (official) (a creole language that mixes Portuguese, Spanish, Dutch, English, French, African languages, and Arawak) 69.4%, Spanish 13.7%, English (widely spoken) 7.1%, Dutch (official) 6.1%, Chinese 1.5%, other 1.7%, unspecified 0.4% (2010 est.)"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Aruban guilders/florins"sv, // Currency
+        "Aruban guilders/florins (AWG)"sv, // Currency
         ".aw"sv, // InternetCode
         "97% (2017 est.)"sv, // InternetUsers
         "mrc\\aa-map.gif"sv, // MapFile
         "frc\\aa-lgflag.gif"sv, // FlagFile
         "297"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AA"sv, "America/Puerto_Rico"sv, ""sv},
+     "AA"sv, "America/Aruba"sv, "America/Puerto_Rico"sv},
     // 15 Ashmore and Cartier Islands
     {{{
         "Ashmore and Cartier Islands"sv, // Name
@@ -450,7 +450,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\bf-lgflag.gif"sv, // FlagFile
         "1-242"sv, // CallingCode
     }, {-5, 1, 0}},
-     "BF"sv, "America/Toronto"sv, ""sv},
+     "BF"sv, "America/Nassau"sv, "America/Toronto"sv},
     // 21 Bahrain
     {{{
         "Bahrain"sv, // Name
@@ -471,7 +471,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ba-lgflag.gif"sv, // FlagFile
         "973"sv, // CallingCode
     }, {3, 0, 0}},
-     "BA"sv, "Asia/Qatar"sv, ""sv},
+     "BA"sv, "Asia/Bahrain"sv, "Asia/Qatar"sv},
     // 22 Bangladesh
     {{{
         "Bangladesh"sv, // Name
@@ -527,7 +527,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Orthodox 48.3%, Catholic 7.1%, other 3.5%, non-believers 41.1% (2011 est.)"sv, // Religions
         "Russian (official) 71.4%, Belarusian (official) 26%, other 0.3% (includes small Polish- and Ukrainian-speaking minorities), unspecified 2.3% (2019 est.)"sv, // Languages
         "25 August 1991 (from the Soviet Union)"sv, // Independence
-        "Belarusian rubles (BYB/BYR)"sv, // Currency
+        "Belarusian rubles (BYN)"sv, // Currency
         ".by"sv, // InternetCode
         "92% (2023 est.)"sv, // InternetUsers
         "mrc\\bo-map.gif"sv, // MapFile
@@ -597,7 +597,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\bn-lgflag.gif"sv, // FlagFile
         "229"sv, // CallingCode
     }, {1, 0, 0}},
-     "BN"sv, "Africa/Lagos"sv, ""sv},
+     "BN"sv, "Africa/Porto-Novo"sv, "Africa/Lagos"sv},
     // 28 Bermuda
     {{{
         "Bermuda"sv, // Name
@@ -681,7 +681,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\bk-lgflag.gif"sv, // FlagFile
         "387"sv, // CallingCode
     }, {1, 1, 0}},
-     "BK"sv, "Europe/Belgrade"sv, ""sv},
+     "BK"sv, "Europe/Sarajevo"sv, "Europe/Belgrade"sv},
     // 32 Botswana
     {{{
         "Botswana"sv, // Name
@@ -702,7 +702,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\bc-lgflag.gif"sv, // FlagFile
         "267"sv, // CallingCode
     }, {2, 0, 0}},
-     "BC"sv, "Africa/Maputo"sv, ""sv},
+     "BC"sv, "Africa/Gaborone"sv, "Africa/Maputo"sv},
     // 33 Bouvet Island
     {{{
         "Bouvet Island"sv, // Name
@@ -734,7 +734,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "10 00 S, 55 00 W"sv, // Coordinates
         "Brazilian(s)"sv, // Nationality
         "mixed 45.3%, White 43.5%, Black 10.2%, Indigenous 0.6%, Asian 0.4% (2022 est.)"sv, // EthnicGroups
-        "Roman Catholic 56.8%, Evangelical 26.9%, none 9.3%, other 4%, Spirtism (Esp rita) 1.8%, unspecified 1.4%, Umbanda and Candombl 1.1%, Indigenous religions .06%, undeclared 0.2% (2022)"sv, // Religions
+        "Roman Catholic 56.8%, Evangelical 26.9%, none 9.3%, other 4%, Spiritism (Espirita) 1.8%, unspecified 1.4%, Umbanda and Candomble 1.1%, Indigenous religions .06%, undeclared 0.2% (2022)"sv, // Religions
         "Portuguese (official and most widely spoken language); less common languages include Spanish (border areas and schools), German, Italian, Japanese, English, and many minor Amerindian languages"sv, // Languages
         "7 September 1822 (from Portugal)"sv, // Independence
         "reals (BRL)"sv, // Currency
@@ -786,7 +786,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\vi-lgflag.gif"sv, // FlagFile
         "1-284"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VI"sv, "America/Puerto_Rico"sv, ""sv},
+     "VI"sv, "America/Tortola"sv, "America/Puerto_Rico"sv},
     // 37 Brunei
     {{{
         "Brunei"sv, // Name
@@ -807,7 +807,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\bx-lgflag.gif"sv, // FlagFile
         "673"sv, // CallingCode
     }, {8, 0, 0}},
-     "BX"sv, "Asia/Kuching"sv, ""sv},
+     "BX"sv, "Asia/Brunei"sv, "Asia/Kuching"sv},
     // 38 Bulgaria
     {{{
         "Bulgaria"sv, // Name
@@ -817,7 +817,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Southeastern Europe, bordering the Black Sea, between Romania and Turkey"sv, // Location
         "43 00 N, 25 00 E"sv, // Coordinates
         "Bulgarian(s)"sv, // Nationality
-        "Bulgarian 78.5%, Turkish 7.8%, Roma 4.1%, other 1.2%, unspecified 9.4% (2021 est.) note: Romani populations are usually underestimated in official statistics and may represent 9 11% of Bulgaria's population"sv, // EthnicGroups
+        "Bulgarian 78.5%, Turkish 7.8%, Roma 4.1%, other 1.2%, unspecified 9.4% (2021 est.) note: Romani populations are usually underestimated in official statistics and may represent 9-11% of Bulgaria's population"sv, // EthnicGroups
         "Christian 64.7%, Muslim 9.8%, other 0.1%, none 4.7%, unspecified 20.7% (2021 est.)"sv, // Religions
         "Bulgarian (official) 77.3%, Turkish 7.9%, Romani 3.5%, other 1%, unspecified 10.4% (2021 est.)"sv, // Languages
         "3 March 1878 (as an autonomous principality within the Ottoman Empire); 22 September 1908 (complete independence from the Ottoman Empire)"sv, // Independence
@@ -849,7 +849,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\uv-lgflag.gif"sv, // FlagFile
         "226"sv, // CallingCode
     }, {0, 0, 0}},
-     "UV"sv, "Africa/Abidjan"sv, ""sv},
+     "UV"sv, "Africa/Ouagadougou"sv, "Africa/Abidjan"sv},
     // 40 Burma
     {{{
         "Burma"sv, // Name
@@ -891,7 +891,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\by-lgflag.gif"sv, // FlagFile
         "257"sv, // CallingCode
     }, {2, 0, 0}},
-     "BY"sv, "Africa/Maputo"sv, ""sv},
+     "BY"sv, "Africa/Bujumbura"sv, "Africa/Maputo"sv},
     // 42 Cabo Verde
     {{{
         "Cabo Verde"sv, // Name
@@ -933,7 +933,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cb-lgflag.gif"sv, // FlagFile
         "855"sv, // CallingCode
     }, {7, 0, 0}},
-     "CB"sv, "Asia/Bangkok"sv, ""sv},
+     "CB"sv, "Asia/Phnom_Penh"sv, "Asia/Bangkok"sv},
     // 44 Cameroon
     {{{
         "Cameroon"sv, // Name
@@ -954,7 +954,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cm-lgflag.gif"sv, // FlagFile
         "237"sv, // CallingCode
     }, {1, 0, 0}},
-     "CM"sv, "Africa/Lagos"sv, ""sv},
+     "CM"sv, "Africa/Douala"sv, "Africa/Lagos"sv},
     // 45 Canada
     {{{
         "Canada"sv, // Name
@@ -996,7 +996,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cj-lgflag.gif"sv, // FlagFile
         "1-345"sv, // CallingCode
     }, {-5, 0, 0}},
-     "CJ"sv, "America/Panama"sv, ""sv},
+     "CJ"sv, "America/Cayman"sv, "America/Panama"sv},
     // 47 Central African Republic
     {{{
         "Central African Republic"sv, // Name
@@ -1017,7 +1017,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ct-lgflag.gif"sv, // FlagFile
         "236"sv, // CallingCode
     }, {1, 0, 0}},
-     "CT"sv, "Africa/Lagos"sv, ""sv},
+     "CT"sv, "Africa/Bangui"sv, "Africa/Lagos"sv},
     // 48 Chad
     {{{
         "Chad"sv, // Name
@@ -1069,11 +1069,11 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Eastern Asia, bordering the East China Sea, Korea Bay, Yellow Sea, and South China Sea, between North Korea and Vietnam"sv, // Location
         "35 00 N, 105 00 E"sv, // Coordinates
         "Chinese (singular and plural)"sv, // Nationality
-        "Han Chinese 91.1%, ethnic minorities 8.9% (includes Zhang, Hui, Manchu, Uighur, Miao, Yi, Tujia, Tibetan, Mongol, Dong, Buyei, Yao, Bai, Korean, Hani, Li, Kazakh, Dai, and other nationalities) (2021 est.) note: the PRC officially recognizes 56 ethnic groups"sv, // EthnicGroups
+        "Han Chinese 91.1%, ethnic minorities 8.9% (includes Zhuang, Hui, Manchu, Uighur, Miao, Yi, Tujia, Tibetan, Mongol, Dong, Buyei, Yao, Bai, Korean, Hani, Li, Kazakh, Dai, and other nationalities) (2021 est.) note: the PRC officially recognizes 56 ethnic groups"sv, // EthnicGroups
         "folk religion 21.9%, Buddhist 18.2%, Christian 5.1%, Muslim 1.8%, Hindu 0.1%, Jewish 0.1%, other 0.7% (includes Daoist (Taoist)), unaffiliated 52.1% (2021 est.) note: officially atheist"sv, // Religions
         "Standard Chinese or Mandarin (official; Putonghua, based on the Beijing dialect), Yue (Cantonese), Wu (Shanghainese), Minbei (Fuzhou), Minnan (Hokkien-Taiwanese), Xiang, Gan, Hakka dialects, minority languages; note - Zhuang is official in Guangxi Zhuang, Yue is official in Guangdong, Mongolian is official in Nei Mongol, Uyghur is official in Xinjiang Uygur, Kyrgyz is official in Xinjiang Uyghur, and Tibetan is official in Xizang (Tibet)"sv, // Languages
         "1 October 1949 (People's Republic of China established); notable earlier dates: 221 B.C. (unification under the Qin Dynasty); 1 January 1912 (Qing Dynasty replaced by the Republic of China)"sv, // Independence
-        "Renminbi yuan (RMB)"sv, // Currency
+        "Renminbi yuan (CNY)"sv, // Currency
         ".cn"sv, // InternetCode
         "78% (2023 est.)"sv, // InternetUsers
         "mrc\\ch-map.gif"sv, // MapFile
@@ -1101,7 +1101,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\kt-lgflag.gif"sv, // FlagFile
         "61"sv, // CallingCode
     }, {7, 0, 0}},
-     "KT"sv, "Asia/Bangkok"sv, ""sv},
+     "KT"sv, "Indian/Christmas"sv, "Asia/Bangkok"sv},
     // 52 Clipperton Island
     {{{
         "Clipperton Island"sv, // Name
@@ -1143,7 +1143,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ck-lgflag.gif"sv, // FlagFile
         "61"sv, // CallingCode
     }, {6, 0, 30}},
-     "CK"sv, "Asia/Yangon"sv, ""sv},
+     "CK"sv, "Indian/Cocos"sv, "Asia/Yangon"sv},
     // 54 Colombia
     {{{
         "Colombia"sv, // Name
@@ -1185,7 +1185,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cn-lgflag.gif"sv, // FlagFile
         "269"sv, // CallingCode
     }, {3, 0, 0}},
-     "CN"sv, "Africa/Nairobi"sv, ""sv},
+     "CN"sv, "Indian/Comoro"sv, "Africa/Nairobi"sv},
     // 56 Congo, Democratic Republic of the
     {{{
         "Congo, Democratic Republic of the"sv, // Name
@@ -1206,7 +1206,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cg-lgflag.gif"sv, // FlagFile
         "243"sv, // CallingCode
     }, {1, 0, 0}},
-     "CG"sv, "Africa/Lagos"sv, ""sv},
+     "CG"sv, "Africa/Kinshasa"sv, "Africa/Lagos"sv},
     // 57 Congo, Republic of the
     {{{
         "Congo, Republic of the"sv, // Name
@@ -1227,7 +1227,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cf-lgflag.gif"sv, // FlagFile
         "242"sv, // CallingCode
     }, {1, 0, 0}},
-     "CF"sv, "Africa/Lagos"sv, ""sv},
+     "CF"sv, "Africa/Brazzaville"sv, "Africa/Lagos"sv},
     // 58 Cook Islands
     {{{
         "Cook Islands"sv, // Name
@@ -1332,7 +1332,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\hr-lgflag.gif"sv, // FlagFile
         "385"sv, // CallingCode
     }, {1, 1, 0}},
-     "HR"sv, "Europe/Belgrade"sv, ""sv},
+     "HR"sv, "Europe/Zagreb"sv, "Europe/Belgrade"sv},
     // 63 Cuba
     {{{
         "Cuba"sv, // Name
@@ -1367,14 +1367,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Roman Catholic 72.8%, Pentecostal 6.6%, Protestant 3.2%, Adventist 3%, Jehovah's Witness 2%, Evangelical 1.9%, other 3.8%, none 6%, unspecified 0.6% (2011 est.)"sv, // Religions
         "Papiamento (official) (a creole language that is a mixture of Portuguese, Spanish, Dutch, English, and, to a lesser extent, French, as well as elements of African languages and the language of the Arawak) 80%, Dutch (official) 8.8%, Spanish 5.6%, English (official) 3.1%, other 2.3%, unspecified 0.3% (2011 est.) note: data represent most spoken language in household"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Netherlands Antillean guilders (ANG)"sv, // Currency
+        "Caribbean guilders (XCG)"sv, // Currency
         ".cw"sv, // InternetCode
         "68% (2017 est.)"sv, // InternetUsers
         "mrc\\uc-map.gif"sv, // MapFile
         "frc\\uc-lgflag.gif"sv, // FlagFile
         "599"sv, // CallingCode
     }, {-4, 0, 0}},
-     "UC"sv, "America/Puerto_Rico"sv, ""sv},
+     "UC"sv, "America/Curacao"sv, "America/Puerto_Rico"sv},
     // 65 Cyprus
     {{{
         "Cyprus"sv, // Name
@@ -1437,7 +1437,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\da-lgflag.gif"sv, // FlagFile
         "45"sv, // CallingCode
     }, {1, 1, 0}},
-     "DA"sv, "Europe/Berlin"sv, ""sv},
+     "DA"sv, "Europe/Copenhagen"sv, "Europe/Berlin"sv},
     // 68 Dhekelia
     {{{
         "Dhekelia"sv, // Name
@@ -1456,7 +1456,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\dx-map.gif"sv, // MapFile
         "frc\\dx-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "357"sv, // CallingCode
     }, {2, 1, 0}},
      "DX"sv, "Asia/Nicosia"sv, ""sv},
     // 69 Djibouti
@@ -1479,7 +1479,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\dj-lgflag.gif"sv, // FlagFile
         "253"sv, // CallingCode
     }, {3, 0, 0}},
-     "DJ"sv, "Africa/Nairobi"sv, ""sv},
+     "DJ"sv, "Africa/Djibouti"sv, "Africa/Nairobi"sv},
     // 70 Dominica
     {{{
         "Dominica"sv, // Name
@@ -1500,7 +1500,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\do-lgflag.gif"sv, // FlagFile
         "1-767"sv, // CallingCode
     }, {-4, 0, 0}},
-     "DO"sv, "America/Puerto_Rico"sv, ""sv},
+     "DO"sv, "America/Dominica"sv, "America/Puerto_Rico"sv},
     // 71 Dominican Republic
     {{{
         "Dominican Republic"sv, // Name
@@ -1605,7 +1605,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ek-lgflag.gif"sv, // FlagFile
         "240"sv, // CallingCode
     }, {1, 0, 0}},
-     "EK"sv, "Africa/Lagos"sv, ""sv},
+     "EK"sv, "Africa/Malabo"sv, "Africa/Lagos"sv},
     // 76 Eritrea
     {{{
         "Eritrea"sv, // Name
@@ -1626,7 +1626,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\er-lgflag.gif"sv, // FlagFile
         "291"sv, // CallingCode
     }, {3, 0, 0}},
-     "ER"sv, "Africa/Nairobi"sv, ""sv},
+     "ER"sv, "Africa/Asmara"sv, "Africa/Nairobi"sv},
     // 77 Estonia
     {{{
         "Estonia"sv, // Name
@@ -1661,14 +1661,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Christian 90% (Zionist - a blend of Christianity and traditional African religions - 40%, Roman Catholic 20%, other Christian 30% - includes Anglican, Methodist, Church of Jesus Christ, Jehovah's Witness), Muslim 2%, other 8% (includes Baha'i, Buddhist, Hindu, indigenous, Jewish) (2015 est.)"sv, // Religions
         "English (official, used for government business), siSwati (official)"sv, // Languages
         "6 September 1968 (from the UK)"sv, // Independence
-        "emalangeni"sv, // Currency
+        "emalangeni (SZL)"sv, // Currency
         ".sz"sv, // InternetCode
         "58% (2023 est.)"sv, // InternetUsers
         "mrc\\wz-map.gif"sv, // MapFile
         "frc\\wz-lgflag.gif"sv, // FlagFile
         "268"sv, // CallingCode
     }, {2, 0, 0}},
-     "WZ"sv, "Africa/Johannesburg"sv, ""sv},
+     "WZ"sv, "Africa/Mbabane"sv, "Africa/Johannesburg"sv},
     // 79 Ethiopia
     {{{
         "Ethiopia"sv, // Name
@@ -1689,7 +1689,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\et-lgflag.gif"sv, // FlagFile
         "251"sv, // CallingCode
     }, {3, 0, 0}},
-     "ET"sv, "Africa/Nairobi"sv, ""sv},
+     "ET"sv, "Africa/Addis_Ababa"sv, "Africa/Nairobi"sv},
     // 80 Falkland Islands (Islas Malvinas)
     {{{
         "Falkland Islands (Islas Malvinas)"sv, // Name
@@ -1779,13 +1779,13 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "France"sv, // Name
         "Paris"sv, // Capital
         "68,512,806"sv, // Population
-        "643,801 sq km ; 551,500 sq km (metropolitan France) "sv, // Area
+        "643,801 sq km (includes the overseas regions of French Guiana, Guadeloupe, Martinique, Mayotte, and Reunion); 551,500 sq km (metropolitan France) "sv, // Area
         "metropolitan France: Western Europe, bordering the Bay of Biscay and English Channel, between Belgium and Spain, southeast of the UK; bordering the Mediterranean Sea, between Italy and Spain French Guiana: Northern South America, bordering the North Atlantic Ocean, between Brazil and Suriname Guadeloupe: Caribbean, islands between the Caribbean Sea and the North Atlantic Ocean, southeast of Puerto Rico Martinique: Caribbean, island between the Caribbean Sea and North Atlantic Ocean, north of Trinidad and Tobago Mayotte: Southern Indian Ocean, island in the Mozambique Channel, about halfway between northern Madagascar and northern Mozambique Reunion: Southern Africa, island in the Indian Ocean, east of Madagascar"sv, // Location
         "metropolitan France: 46 00 N, 2 00 E French Guiana: 4 00 N, 53 00 W Guadeloupe: 16 15 N, 61 35 W Martinique: 14 40 N, 61 00 W Mayotte: 12 50 S, 45 10 E Reunion: 21 06 S, 55 36 E"sv, // Coordinates
         "Frenchman(men), Frenchwoman(women)"sv, // Nationality
         "Celtic and Latin with Teutonic, Slavic, North African (Algerian, Moroccan, Tunisian), Indochinese, Basque minorities note: overseas departments: Black, White, Mulatto, East Indian, Chinese, Indigenous"sv, // EthnicGroups
         "Roman Catholic 47%, Muslim 4%, Protestant 2%, Buddhist 2%, Orthodox 1%, Jewish 1%, other 1%, none 33%, unspecified 9% (2021 est.) note: France maintains a tradition of secularism and has not officially collected data on religious affiliation since the 1872 national census, which complicates assessments of France's religious composition; an 1872 law prohibiting state authorities from collecting data on individuals' ethnicity or religious beliefs was reaffirmed by a 1978 law emphasizing the prohibition of the collection or exploitation of personal data revealing an individual's race, ethnicity, or political, philosophical, or religious opinions; a 1905 law codified France's separation of church and state"sv, // Religions
-        "French (official) 100%, declining regional dialects and languages (Proven al, Breton, Alsatian, Corsican, Catalan, Basque, Flemish, Occitan, Picard) note: overseas departments - French, Creole patois, Mahorian (a Swahili dialect)"sv, // Languages
+        "French (official) 100%, declining regional dialects and languages (Provencal, Breton, Alsatian, Corsican, Catalan, Basque, Flemish, Occitan, Picard) note: overseas departments - French, Creole patois, Mahorian (a Swahili dialect)"sv, // Languages
         "no official date of independence: 486 (Frankish tribes unified under Merovingian kingship); 10 August 843 (Western Francia established from the division of the Carolingian Empire); 14 July 1789 (French monarchy overthrown); 22 September 1792 (First French Republic established); 4 October 1958 (Fifth French Republic established)"sv, // Independence
         "euros (EUR)"sv, // Currency
         ".fr"sv, // InternetCode
@@ -1857,7 +1857,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\gb-lgflag.gif"sv, // FlagFile
         "241"sv, // CallingCode
     }, {1, 0, 0}},
-     "GB"sv, "Africa/Lagos"sv, ""sv},
+     "GB"sv, "Africa/Libreville"sv, "Africa/Lagos"sv},
     // 88 Gambia, The
     {{{
         "Gambia, The"sv, // Name
@@ -1878,7 +1878,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ga-lgflag.gif"sv, // FlagFile
         "220"sv, // CallingCode
     }, {0, 0, 0}},
-     "GA"sv, "Africa/Abidjan"sv, ""sv},
+     "GA"sv, "Africa/Banjul"sv, "Africa/Abidjan"sv},
     // 89 Gaza Strip
     {{{
         "Gaza Strip"sv, // Name
@@ -1894,7 +1894,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA"sv, // Independence
         "new Israeli shekels (ILS)"sv, // Currency
         ".ps"sv, // InternetCode
-        "87% (2023 est.)"sv, // InternetUsers
+        "87% (includes the West Bank) (2023 est.)"sv, // InternetUsers
         "mrc\\gz-map.gif"sv, // MapFile
         "frc\\none.gif"sv, // FlagFile
         "970"sv, // CallingCode
@@ -1955,14 +1955,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Christian 71.3% (Pentecostal/Charismatic 31.6%, Protestant 17.4%, Catholic 10%, other 12.3%), Muslim 19.9%, traditionalist 3.2%, other 4.5%, none 1.1% (2021 est.)"sv, // Religions
         "Asante 16%, Ewe 14%, Fante 11.6%, Boron (Brong) 4.9%, Dagomba 4.4%, Dangme 4.2%, Dagarte (Dagaba) 3.9%, Kokomba 3.5%, Akyem 3.2%, Ga 3.1%, other 31.2% (2010 est.) note: English is the official language"sv, // Languages
         "6 March 1957 (from the UK)"sv, // Independence
-        "cedis (GHC)"sv, // Currency
+        "cedis (GHS)"sv, // Currency
         ".gh"sv, // InternetCode
         "70% (2023 est.)"sv, // InternetUsers
         "mrc\\gh-map.gif"sv, // MapFile
         "frc\\gh-lgflag.gif"sv, // FlagFile
         "233"sv, // CallingCode
     }, {0, 0, 0}},
-     "GH"sv, "Africa/Abidjan"sv, ""sv},
+     "GH"sv, "Africa/Accra"sv, "Africa/Abidjan"sv},
     // 93 Gibraltar
     {{{
         "Gibraltar"sv, // Name
@@ -2046,7 +2046,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\gj-lgflag.gif"sv, // FlagFile
         "1-473"sv, // CallingCode
     }, {-4, 0, 0}},
-     "GJ"sv, "America/Puerto_Rico"sv, ""sv},
+     "GJ"sv, "America/Grenada"sv, "America/Puerto_Rico"sv},
     // 97 Guam
     {{{
         "Guam"sv, // Name
@@ -2109,7 +2109,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\gk-lgflag.gif"sv, // FlagFile
         "44"sv, // CallingCode
     }, {0, 1, 0}},
-     "GK"sv, "Europe/London"sv, ""sv},
+     "GK"sv, "Europe/Guernsey"sv, "Europe/London"sv},
     // 100 Guinea
     {{{
         "Guinea"sv, // Name
@@ -2130,7 +2130,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\gv-lgflag.gif"sv, // FlagFile
         "224"sv, // CallingCode
     }, {0, 0, 0}},
-     "GV"sv, "Africa/Abidjan"sv, ""sv},
+     "GV"sv, "Africa/Conakry"sv, "Africa/Abidjan"sv},
     // 101 Guinea-Bissau
     {{{
         "Guinea-Bissau"sv, // Name
@@ -2235,7 +2235,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\vt-lgflag.gif"sv, // FlagFile
         "39"sv, // CallingCode
     }, {1, 1, 0}},
-     "VT"sv, "Europe/Rome"sv, ""sv},
+     "VT"sv, "Europe/Vatican"sv, "Europe/Rome"sv},
     // 106 Honduras
     {{{
         "Honduras"sv, // Name
@@ -2287,7 +2287,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Central Europe, northwest of Romania"sv, // Location
         "47 00 N, 20 00 E"sv, // Coordinates
         "Hungarian(s)"sv, // Nationality
-        "Hungarian 84.3%, Romani 2.1%, German 1%, other 1.2%, unspecified 13.7% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one ethnic group; Romani populations are usually underestimated in official statistics and may represent 5 10% of Hungary's population"sv, // EthnicGroups
+        "Hungarian 84.3%, Romani 2.1%, German 1%, other 1.2%, unspecified 13.7% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one ethnic group; Romani populations are usually underestimated in official statistics and may represent 5-10% of Hungary's population"sv, // EthnicGroups
         "Catholic 30.1% (Roman Catholic 27.5%, Greek Catholic 1.7%, other Catholic 0.9%), Calvinist 9.8%, Lutheran 1.8%, other Christian (includes Orthodox) 1.6%, other 0.4%, none 16.1%, no answer 40.1% (2022 est.)"sv, // Religions
         "Hungarian (official) 98.8%, English 25.3%, German 12.6%, Russian 2.1%, French 1.5%, Romanian 1.4%, other 5.1% (2022 est.) note: percentages add up to more than 100% because respondents were able to identify more than one spoken language"sv, // Languages
         "16 November 1918 (republic proclaimed); notable earlier dates: 25 December 1000 (crowning of King STEPHEN I, traditional founding date); 30 March 1867 (Austro-Hungarian dual monarchy established)"sv, // Independence
@@ -2319,7 +2319,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ic-lgflag.gif"sv, // FlagFile
         "354"sv, // CallingCode
     }, {0, 0, 0}},
-     "IC"sv, "Africa/Abidjan"sv, ""sv},
+     "IC"sv, "Atlantic/Reykjavik"sv, "Africa/Abidjan"sv},
     // 110 India
     {{{
         "India"sv, // Name
@@ -2466,7 +2466,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\im-lgflag.gif"sv, // FlagFile
         "44"sv, // CallingCode
     }, {0, 1, 0}},
-     "IM"sv, "Europe/London"sv, ""sv},
+     "IM"sv, "Europe/Isle_of_Man"sv, "Europe/London"sv},
     // 117 Israel
     {{{
         "Israel"sv, // Name
@@ -2592,7 +2592,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\je-lgflag.gif"sv, // FlagFile
         "44"sv, // CallingCode
     }, {0, 1, 0}},
-     "JE"sv, "Europe/London"sv, ""sv},
+     "JE"sv, "Europe/Jersey"sv, "Europe/London"sv},
     // 123 Jordan
     {{{
         "Jordan"sv, // Name
@@ -2634,7 +2634,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\kz-lgflag.gif"sv, // FlagFile
         "7"sv, // CallingCode
     }, {5, 0, 0}},
-     "KZ"sv, "Asia/Qostanay"sv, ""sv},
+     "KZ"sv, "Asia/Almaty"sv, ""sv},
     // 125 Kenya
     {{{
         "Kenya"sv, // Name
@@ -2753,14 +2753,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Muslim (official) 74.6%, Christian 18.2%, other and unspecified 7.2% (2013 est.) note: data represent the total population; about 72% of the population consists of immigrants"sv, // Religions
         "Arabic (official), English widely spoken"sv, // Languages
         "19 June 1961 (from the UK)"sv, // Independence
-        "Kuwaiti dinars (KD)"sv, // Currency
+        "Kuwaiti dinars (KWD)"sv, // Currency
         ".kw"sv, // InternetCode
         "100% (2023 est.)"sv, // InternetUsers
         "mrc\\ku-map.gif"sv, // MapFile
         "frc\\ku-lgflag.gif"sv, // FlagFile
         "965"sv, // CallingCode
     }, {3, 0, 0}},
-     "KU"sv, "Asia/Riyadh"sv, ""sv},
+     "KU"sv, "Asia/Kuwait"sv, "Asia/Riyadh"sv},
     // 131 Kyrgyzstan
     {{{
         "Kyrgyzstan"sv, // Name
@@ -2802,7 +2802,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\la-lgflag.gif"sv, // FlagFile
         "856"sv, // CallingCode
     }, {7, 0, 0}},
-     "LA"sv, "Asia/Bangkok"sv, ""sv},
+     "LA"sv, "Asia/Vientiane"sv, "Asia/Bangkok"sv},
     // 133 Latvia
     {{{
         "Latvia"sv, // Name
@@ -2865,7 +2865,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\lt-lgflag.gif"sv, // FlagFile
         "266"sv, // CallingCode
     }, {2, 0, 0}},
-     "LT"sv, "Africa/Johannesburg"sv, ""sv},
+     "LT"sv, "Africa/Maseru"sv, "Africa/Johannesburg"sv},
     // 136 Liberia
     {{{
         "Liberia"sv, // Name
@@ -2928,7 +2928,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ls-lgflag.gif"sv, // FlagFile
         "423"sv, // CallingCode
     }, {1, 1, 0}},
-     "LS"sv, "Europe/Zurich"sv, ""sv},
+     "LS"sv, "Europe/Vaduz"sv, "Europe/Zurich"sv},
     // 139 Lithuania
     {{{
         "Lithuania"sv, // Name
@@ -2970,7 +2970,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\lu-lgflag.gif"sv, // FlagFile
         "352"sv, // CallingCode
     }, {1, 1, 0}},
-     "LU"sv, "Europe/Brussels"sv, ""sv},
+     "LU"sv, "Europe/Luxembourg"sv, "Europe/Brussels"sv},
     // 141 Macau
     {{{
         "Macau"sv, // Name
@@ -3012,7 +3012,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ma-lgflag.gif"sv, // FlagFile
         "261"sv, // CallingCode
     }, {3, 0, 0}},
-     "MA"sv, "Africa/Nairobi"sv, ""sv},
+     "MA"sv, "Indian/Antananarivo"sv, "Africa/Nairobi"sv},
     // 143 Malawi
     {{{
         "Malawi"sv, // Name
@@ -3033,7 +3033,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mi-lgflag.gif"sv, // FlagFile
         "265"sv, // CallingCode
     }, {2, 0, 0}},
-     "MI"sv, "Africa/Maputo"sv, ""sv},
+     "MI"sv, "Africa/Blantyre"sv, "Africa/Maputo"sv},
     // 144 Malaysia
     {{{
         "Malaysia"sv, // Name
@@ -3054,7 +3054,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\my-lgflag.gif"sv, // FlagFile
         "60"sv, // CallingCode
     }, {8, 0, 0}},
-     "MY"sv, "Asia/Singapore"sv, ""sv},
+     "MY"sv, "Asia/Kuala_Lumpur"sv, "Asia/Singapore"sv},
     // 145 Maldives
     {{{
         "Maldives"sv, // Name
@@ -3096,7 +3096,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ml-lgflag.gif"sv, // FlagFile
         "223"sv, // CallingCode
     }, {0, 0, 0}},
-     "ML"sv, "Africa/Abidjan"sv, ""sv},
+     "ML"sv, "Africa/Bamako"sv, "Africa/Abidjan"sv},
     // 147 Malta
     {{{
         "Malta"sv, // Name
@@ -3138,7 +3138,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\rm-lgflag.gif"sv, // FlagFile
         "692"sv, // CallingCode
     }, {12, 0, 0}},
-     "RM"sv, "Pacific/Kwajalein"sv, ""sv},
+     "RM"sv, "Pacific/Majuro"sv, "Pacific/Kwajalein"sv},
     // 149 Mauritania
     {{{
         "Mauritania"sv, // Name
@@ -3152,14 +3152,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Muslim (official) 100%"sv, // Religions
         "Arabic (official and national), Pular, Soninke, Wolof (all national languages), French note: the spoken Arabic in Mauritania differs considerably from Modern Standard Arabic; the Mauritanian dialect, which incorporates many Tamazight words, is referred to as Hassaniya"sv, // Languages
         "28 November 1960 (from France)"sv, // Independence
-        "ouguiyas (MRO)"sv, // Currency
+        "ouguiyas (MRU)"sv, // Currency
         ".mr"sv, // InternetCode
         "37% (2023 est.)"sv, // InternetUsers
         "mrc\\mr-map.gif"sv, // MapFile
         "frc\\mr-lgflag.gif"sv, // FlagFile
         "222"sv, // CallingCode
     }, {0, 0, 0}},
-     "MR"sv, "Africa/Abidjan"sv, ""sv},
+     "MR"sv, "Africa/Nouakchott"sv, "Africa/Abidjan"sv},
     // 150 Mauritius
     {{{
         "Mauritius"sv, // Name
@@ -3222,7 +3222,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\fm-lgflag.gif"sv, // FlagFile
         "691"sv, // CallingCode
     }, {11, 0, 0}},
-     "FM"sv, "Pacific/Kosrae"sv, ""sv},
+     "FM"sv, "Pacific/Pohnpei"sv, "Pacific/Kosrae"sv},
     // 153 Moldova
     {{{
         "Moldova"sv, // Name
@@ -3264,7 +3264,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mn-lgflag.gif"sv, // FlagFile
         "377"sv, // CallingCode
     }, {1, 1, 0}},
-     "MN"sv, "Europe/Paris"sv, ""sv},
+     "MN"sv, "Europe/Monaco"sv, "Europe/Paris"sv},
     // 155 Mongolia
     {{{
         "Mongolia"sv, // Name
@@ -3306,7 +3306,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mj-lgflag.gif"sv, // FlagFile
         "382"sv, // CallingCode
     }, {1, 1, 0}},
-     "MJ"sv, "Europe/Belgrade"sv, ""sv},
+     "MJ"sv, "Europe/Podgorica"sv, "Europe/Belgrade"sv},
     // 157 Montserrat
     {{{
         "Montserrat"sv, // Name
@@ -3327,7 +3327,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mh-lgflag.gif"sv, // FlagFile
         "1-664"sv, // CallingCode
     }, {-4, 0, 0}},
-     "MH"sv, "America/Puerto_Rico"sv, ""sv},
+     "MH"sv, "America/Montserrat"sv, "America/Puerto_Rico"sv},
     // 158 Morocco
     {{{
         "Morocco"sv, // Name
@@ -3362,7 +3362,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Catholic 27.3%, Islam 19.1%, Pentecostal 16.7%, Saio/Zione 16.3%, no religion 13.5%, other 4.3%, Anglican 1.7%, unknown 1.2% (2017 est.)"sv, // Religions
         "Makhuwa 26.1%, Portuguese (official) 16.6%, Tsonga 8.6%, Nyanja 8.1, Sena 7.1%, Lomwe 7.1%, Chuwabo 4.7%, Ndau 3.8%, Tswa 3.8%, other Mozambican languages 11.8%, other 0.5%, unspecified 1.8% (2017 est.)"sv, // Languages
         "25 June 1975 (from Portugal)"sv, // Independence
-        "meticais (MZM)"sv, // Currency
+        "meticais (MZN)"sv, // Currency
         ".mz"sv, // InternetCode
         "20% (2023 est.)"sv, // InternetUsers
         "mrc\\mz-map.gif"sv, // MapFile
@@ -3474,7 +3474,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\nl-lgflag.gif"sv, // FlagFile
         "31"sv, // CallingCode
     }, {1, 1, 0}},
-     "NL"sv, "Europe/Brussels"sv, ""sv},
+     "NL"sv, "Europe/Amsterdam"sv, "Europe/Brussels"sv},
     // 165 New Caledonia
     {{{
         "New Caledonia"sv, // Name
@@ -3558,7 +3558,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ng-lgflag.gif"sv, // FlagFile
         "227"sv, // CallingCode
     }, {1, 0, 0}},
-     "NG"sv, "Africa/Lagos"sv, ""sv},
+     "NG"sv, "Africa/Niamey"sv, "Africa/Lagos"sv},
     // 169 Nigeria
     {{{
         "Nigeria"sv, // Name
@@ -3631,7 +3631,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Southeastern Europe, north of Greece"sv, // Location
         "41 50 N, 22 00 E"sv, // Coordinates
         "Macedonian(s)"sv, // Nationality
-        "Macedonian 58.4%, Albanian 24.3%, Turkish 3.9%, Romani 2.5%, Serb 1.3%, other 2.3%, no ethnic affiliation data available 7.2% (2021 est.) note: data represent total resident population; Romani populations are usually underestimated in official statistics and may represent 6.5 13% of North Macedonia s population"sv, // EthnicGroups
+        "Macedonian 58.4%, Albanian 24.3%, Turkish 3.9%, Romani 2.5%, Serb 1.3%, other 2.3%, no ethnic affiliation data available 7.2% (2021 est.) note: data represent total resident population; Romani populations are usually underestimated in official statistics and may represent 6.5-13% of North Macedonia's population"sv, // EthnicGroups
         "Orthodox 46.1%, Islam 32.2%, Christian 13.2%, Other 7.2%; less than 1%: atheist, Catholic, other religions, not specified, Protestant (2021 est.)"sv, // Religions
         "Macedonian (official) 61.4%, Albanian (official) 24.3%, Turkish 3.4%, Romani 1.7%, other (includes Aromanian (Vlach) and Bosnian) 2%, unspecified 7.2% (2021 est.) note: data represent mother tongue; minority languages are co-official with Macedonian in municipalities where at least 20% of the population are speakers, with Albanian co-official in Tetovo, Brvenica, Vrapciste, and other municipalities, Turkish in Centar Zupa and Plasnica, Romani in Suto Orizari, Aromanian in Krusevo, Serbian in Cucer Sandevo"sv, // Languages
         "8 September 1991 (referendum endorsed independence from Yugoslavia)"sv, // Independence
@@ -3642,7 +3642,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mk-lgflag.gif"sv, // FlagFile
         "389"sv, // CallingCode
     }, {1, 1, 0}},
-     "MK"sv, "Europe/Belgrade"sv, ""sv},
+     "MK"sv, "Europe/Skopje"sv, "Europe/Belgrade"sv},
     // 173 Northern Mariana Islands
     {{{
         "Northern Mariana Islands"sv, // Name
@@ -3654,7 +3654,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA (US citizens)"sv, // Nationality
         "Asian 50% (includes Filipino 35.3%, Chinese 6.8%, Korean 4.2%, and other Asian 3.7%), Native Hawaiian or other Pacific Islander 34.9% (includes Chamorro 23.9%, Carolinian 4.6%, and other Native Hawaiian or Pacific Islander 6.4%), other 2.5%, two or more ethnicities or races 12.7% (2010 est.)"sv, // EthnicGroups
         "Christian (Roman Catholic majority, although traditional beliefs and taboos may still be found)"sv, // Religions
-        "Philippine languages 32.8%, Chamorro (official) 24.1%, English (official) 17%, other Pacific island languages 10.1% (includes Carolinian (official), Chinese 6.8%, other Asian languages 7.3%, other 1.9% (2010 est.)"sv, // Languages
+        "Philippine languages 32.8%, Chamorro (official) 24.1%, English (official) 17%, other Pacific island languages 10.1% (includes Carolinian (official)), Chinese 6.8%, other Asian languages 7.3%, other 1.9% (2010 est.)"sv, // Languages
         "none (commonwealth in political union with the US)"sv, // Independence
         "US dollars (USD)"sv, // Currency
         ".mp"sv, // InternetCode
@@ -3663,7 +3663,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\cq-lgflag.gif"sv, // FlagFile
         "1-670"sv, // CallingCode
     }, {10, 0, 0}},
-     "CQ"sv, "Pacific/Guam"sv, ""sv},
+     "CQ"sv, "Pacific/Saipan"sv, "Pacific/Guam"sv},
     // 174 Norway
     {{{
         "Norway"sv, // Name
@@ -3684,7 +3684,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\no-lgflag.gif"sv, // FlagFile
         "47"sv, // CallingCode
     }, {1, 1, 0}},
-     "NO"sv, "Europe/Berlin"sv, ""sv},
+     "NO"sv, "Europe/Oslo"sv, "Europe/Berlin"sv},
     // 175 Oman
     {{{
         "Oman"sv, // Name
@@ -3705,7 +3705,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\mu-lgflag.gif"sv, // FlagFile
         "968"sv, // CallingCode
     }, {4, 0, 0}},
-     "MU"sv, "Asia/Dubai"sv, ""sv},
+     "MU"sv, "Asia/Muscat"sv, "Asia/Dubai"sv},
     // 176 Pacific Ocean
     {{{
         "Pacific Ocean"sv, // Name
@@ -3816,7 +3816,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Paracel Islands"sv, // Name
         "NA"sv, // Capital
         "2,230"sv, // Population
-        "8 sq km ca. "sv, // Area
+        "about 8 sq km "sv, // Area
         "Southeastern Asia, group of small islands and reefs in the South China Sea, about one-third of the way from central Vietnam to the northern Philippines"sv, // Location
         "16 30 N, 112 00 E"sv, // Coordinates
         "NA"sv, // Nationality
@@ -3866,7 +3866,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Catholic 76%, Evangelical Christian 15.7%, no religion 5.1%, other religions 3.2% (2017 est.)"sv, // Religions
         "Spanish (official) 82.9%, Quechua (official) 13.6%, Aymara (official) 1.6%, Ashaninka 0.3%, other native languages (includes many minor Amazonian languages) 0.8%, other 0.2%, none 0.1%, unspecified 0.7% (2017 est.)"sv, // Languages
         "28 July 1821 (from Spain)"sv, // Independence
-        "nuevo sol (PEN)"sv, // Currency
+        "soles (PEN)"sv, // Currency
         ".pe"sv, // InternetCode
         "80% (2023 est.)"sv, // InternetUsers
         "mrc\\pe-map.gif"sv, // MapFile
@@ -3913,7 +3913,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "96.2% (2021 est.)"sv, // InternetUsers
         "mrc\\pc-map.gif"sv, // MapFile
         "frc\\pc-lgflag.gif"sv, // FlagFile
-        "872"sv, // CallingCode
+        "64"sv, // CallingCode
     }, {-8, 0, 0}},
      "PC"sv, "Pacific/Pitcairn"sv, ""sv},
     // 186 Poland
@@ -3946,7 +3946,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Southwestern Europe, bordering the North Atlantic Ocean, west of Spain"sv, // Location
         "39 30 N, 8 00 W"sv, // Coordinates
         "Portuguese (singular and plural)"sv, // Nationality
-        "Portuguese 95%; citizens from Portugal s former colonies in Africa, Asia (Han Chinese), and South America (Brazilian) and other foreign born 5%"sv, // EthnicGroups
+        "Portuguese 95%; citizens from Portugal's former colonies in Africa, Asia (Han Chinese), and South America (Brazilian) and other foreign born 5%"sv, // EthnicGroups
         "Catholic 68.1%, not applicable 12.9%, no religion 12.0%, no response 2.2%, Protestant 1.8%, other 1.0%; less than 1%: other Christians, Orthodox, Muslim (2021 est.) note: data represent population 15 years of age and older"sv, // Religions
         "Portuguese (official), Mirandese (official, but locally used)"sv, // Languages
         "1143 (Kingdom of Portugal recognized); 1 December 1640 (independence reestablished after 60 years of Spanish rule); 5 October 1910 (republic proclaimed)"sv, // Independence
@@ -4009,10 +4009,10 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Southeastern Europe, bordering the Black Sea, between Bulgaria and Ukraine"sv, // Location
         "46 00 N, 25 00 E"sv, // Coordinates
         "Romanian(s)"sv, // Nationality
-        "Romanian 89.3%, Hungarian 6%, Romani 3.4%, Ukrainian 0.3%, German 0.1%, other 0.9% (2021 est.) note: data represent individuals who declared an ethnic group in the 2021 national census; 13% did not respond; Romani populations are usually underestimated in official statistics and may represent 5 11% of Romania's population"sv, // EthnicGroups
+        "Romanian 89.3%, Hungarian 6%, Romani 3.4%, Ukrainian 0.3%, German 0.1%, other 0.9% (2021 est.) note: data represent individuals who declared an ethnic group in the 2021 national census; 13% did not respond; Romani populations are usually underestimated in official statistics and may represent 5-11% of Romania's population"sv, // EthnicGroups
         "Romanian Orthodox 85.3%, Roman Catholic 4.5%, Reformed 3%, Pentecostal 2.5%, other 4.7% (2021 est.) note: data represent individuals who declared a religion in the 2021 national census; 13.9% did not respond"sv, // Religions
         "Romanian (official) 91.6%, Hungarian 6.3%, Romani 1.2%, other 0.7% (2021 est.) note: data represent individuals who declared a maternal language in the 2021 national census; 13.1% did not respond"sv, // Languages
-        "9 May 1877 (independence proclaimed from the Ottoman Empire; 13 July 1878 (independence recognized by the Treaty of Berlin); 26 March 1881 (kingdom proclaimed); 30 December 1947 (republic proclaimed)"sv, // Independence
+        "9 May 1877 (independence proclaimed from the Ottoman Empire); 13 July 1878 (independence recognized by the Treaty of Berlin); 26 March 1881 (kingdom proclaimed); 30 December 1947 (republic proclaimed)"sv, // Independence
         "lei (RON)"sv, // Currency
         ".ro"sv, // InternetCode
         "89% (2023 est.)"sv, // InternetUsers
@@ -4062,7 +4062,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\rw-lgflag.gif"sv, // FlagFile
         "250"sv, // CallingCode
     }, {2, 0, 0}},
-     "RW"sv, "Africa/Maputo"sv, ""sv},
+     "RW"sv, "Africa/Kigali"sv, "Africa/Maputo"sv},
     // 193 Saint Barthelemy
     {{{
         "Saint Barthelemy"sv, // Name
@@ -4083,7 +4083,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\tb-lgflag.gif"sv, // FlagFile
         "590"sv, // CallingCode
     }, {-4, 0, 0}},
-     "TB"sv, "America/Puerto_Rico"sv, ""sv},
+     "TB"sv, "America/St_Barthelemy"sv, "America/Puerto_Rico"sv},
     // 194 Saint Helena, Ascension, and Tristan da Cunha
     {{{
         "Saint Helena, Ascension, and Tristan da Cunha"sv, // Name
@@ -4104,7 +4104,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sh-lgflag.gif"sv, // FlagFile
         "290"sv, // CallingCode
     }, {0, 0, 0}},
-     "SH"sv, "Africa/Abidjan"sv, ""sv},
+     "SH"sv, "Atlantic/St_Helena"sv, "Africa/Abidjan"sv},
     // 195 Saint Kitts and Nevis
     {{{
         "Saint Kitts and Nevis"sv, // Name
@@ -4125,7 +4125,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sc-lgflag.gif"sv, // FlagFile
         "1-869"sv, // CallingCode
     }, {-4, 0, 0}},
-     "SC"sv, "America/Puerto_Rico"sv, ""sv},
+     "SC"sv, "America/St_Kitts"sv, "America/Puerto_Rico"sv},
     // 196 Saint Lucia
     {{{
         "Saint Lucia"sv, // Name
@@ -4146,7 +4146,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\st-lgflag.gif"sv, // FlagFile
         "1-758"sv, // CallingCode
     }, {-4, 0, 0}},
-     "ST"sv, "America/Puerto_Rico"sv, ""sv},
+     "ST"sv, "America/St_Lucia"sv, "America/Puerto_Rico"sv},
     // 197 Saint Martin
     {{{
         "Saint Martin"sv, // Name
@@ -4167,7 +4167,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\rn-lgflag.gif"sv, // FlagFile
         "590"sv, // CallingCode
     }, {-4, 0, 0}},
-     "RN"sv, "America/Puerto_Rico"sv, ""sv},
+     "RN"sv, "America/Marigot"sv, "America/Puerto_Rico"sv},
     // 198 Saint Pierre and Miquelon
     {{{
         "Saint Pierre and Miquelon"sv, // Name
@@ -4209,7 +4209,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\vc-lgflag.gif"sv, // FlagFile
         "1-784"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VC"sv, "America/Puerto_Rico"sv, ""sv},
+     "VC"sv, "America/St_Vincent"sv, "America/Puerto_Rico"sv},
     // 200 Samoa
     {{{
         "Samoa"sv, // Name
@@ -4223,7 +4223,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Protestant 54.9% (Congregationalist 29%, Methodist 12.4%, Assembly of God 6.8%, Seventh Day Adventist 4.4%, other Protestant 2.3%), Roman Catholic 18.8%, Church of Jesus Christ 16.9%, Worship Centre 2.8%, other Christian 3.6%, other 2.9% (includes Baha'i, Muslim), none 0.2% (2016 est.)"sv, // Religions
         "Samoan (Polynesian) (official) 91.1%, Samoan/English 6.7%, English (official) 0.5%, other 0.2%, unspecified 1.6% (2006 est.)"sv, // Languages
         "1 January 1962 (from New Zealand-administered UN trusteeship)"sv, // Independence
-        "tala (SAT)"sv, // Currency
+        "tala (WST)"sv, // Currency
         ".ws"sv, // InternetCode
         "58% (2023 est.)"sv, // InternetUsers
         "mrc\\ws-map.gif"sv, // MapFile
@@ -4251,7 +4251,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sm-lgflag.gif"sv, // FlagFile
         "378"sv, // CallingCode
     }, {1, 1, 0}},
-     "SM"sv, "Europe/Rome"sv, ""sv},
+     "SM"sv, "Europe/San_Marino"sv, "Europe/Rome"sv},
     // 202 Sao Tome and Principe
     {{{
         "Sao Tome and Principe"sv, // Name
@@ -4265,7 +4265,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Catholic 55.7%, Adventist 4.1%, Assembly of God 3.4%, New Apostolic 2.9%, Mana 2.3%, Universal Kingdom of God 2%, Jehovah's Witness 1.2%, other 6.2%, none 21.2%, unspecified 1% (2012 est.)"sv, // Religions
         "Portuguese 98.4% (official), Forro 36.2%, Cabo Verdian 8.5%, French 6.8%, Angolar 6.6%, English 4.9%, Lunguie 1%, other (including sign language) 2.4%; other Portuguese-based Creoles are also spoken (2012 est.) note: shares of language sum to more than 100% because some respondents gave more than one answer on the census"sv, // Languages
         "12 July 1975 (from Portugal)"sv, // Independence
-        "dobras (STD)"sv, // Currency
+        "dobras (STN)"sv, // Currency
         ".st"sv, // InternetCode
         "62% (2023 est.)"sv, // InternetUsers
         "mrc\\tp-map.gif"sv, // MapFile
@@ -4314,7 +4314,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sg-lgflag.gif"sv, // FlagFile
         "221"sv, // CallingCode
     }, {0, 0, 0}},
-     "SG"sv, "Africa/Abidjan"sv, ""sv},
+     "SG"sv, "Africa/Dakar"sv, "Africa/Abidjan"sv},
     // 205 Serbia
     {{{
         "Serbia"sv, // Name
@@ -4324,7 +4324,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Southeastern Europe, between Macedonia and Hungary"sv, // Location
         "44 00 N, 21 00 E"sv, // Coordinates
         "Serb(s)"sv, // Nationality
-        "Serb 83.3%, Hungarian 3.5%, Romani 2.1%, Bosniak 2%, other 5.7%, undeclared or unknown 3.4% (2011 est.) note: most ethnic Albanians boycotted the 2011 census; Romani populations are usually underestimated in official statistics and may represent 5 11% of Serbia's population"sv, // EthnicGroups
+        "Serb 83.3%, Hungarian 3.5%, Romani 2.1%, Bosniak 2%, other 5.7%, undeclared or unknown 3.4% (2011 est.) note: most ethnic Albanians boycotted the 2011 census; Romani populations are usually underestimated in official statistics and may represent 5-11% of Serbia's population"sv, // EthnicGroups
         "Serbian Orthodox 81.1%, unknown 5.3%, Islam 4.2%, Catholic 3.9%, no response 2.5%, atheist 1.1%; less than 1%: other Christians, Protestant, agnostic (2022)"sv, // Religions
         "Serbian (official) 88.1%, Hungarian 3.4%, Bosnian 1.9%, Romani 1.4%, other 3.4%, undeclared or unknown 1.8% (2011 est.) note: Serbian, Hungarian, Slovak, Romanian, Croatian, and Ruthenian (Rusyn) are official in the Autonomous Province of Vojvodina; most ethnic Albanians boycotted the 2011 census"sv, // Languages
         "5 June 2006 (from the State Union of Serbia and Montenegro); notable earlier dates: 1217 (Serbian Kingdom established); 16 April 1346 (Serbian Empire established); 13 July 1878 (Congress of Berlin recognizes Serbian independence); 1 December 1918 (Kingdom of Serbs, Croats, and Slovenes established, later known as Yugoslavia)"sv, // Independence
@@ -4356,7 +4356,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\se-lgflag.gif"sv, // FlagFile
         "248"sv, // CallingCode
     }, {4, 0, 0}},
-     "SE"sv, "Asia/Dubai"sv, ""sv},
+     "SE"sv, "Indian/Mahe"sv, "Asia/Dubai"sv},
     // 207 Sierra Leone
     {{{
         "Sierra Leone"sv, // Name
@@ -4370,14 +4370,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Muslim 77.1%, Christian 22.9% (2019 est.)"sv, // Religions
         "English (official, regular use limited to literate minority), Mende (principal vernacular in the south), Temne (principal vernacular in the north), Krio (English-based Creole, spoken by the descendants of freed Jamaican slaves; a first language for 10% of the population but understood by 95%)"sv, // Languages
         "27 April 1961 (from the UK)"sv, // Independence
-        "leones (SLL)"sv, // Currency
+        "leones (SLE)"sv, // Currency
         ".sl"sv, // InternetCode
         "21% (2023 est.)"sv, // InternetUsers
         "mrc\\sl-map.gif"sv, // MapFile
         "frc\\sl-lgflag.gif"sv, // FlagFile
         "232"sv, // CallingCode
     }, {0, 0, 0}},
-     "SL"sv, "Africa/Abidjan"sv, ""sv},
+     "SL"sv, "Africa/Freetown"sv, "Africa/Abidjan"sv},
     // 208 Singapore
     {{{
         "Singapore"sv, // Name
@@ -4412,14 +4412,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Protestant 41.9% (Pentecostal 14.7%, Methodist 10.0%, Seventh Day Adventist 6.6%, Baptist 4.7%, Anglican 3.1%, other Protestant 2.8%), Roman Catholic 33.1%, Hindu 5.2%, Christian 4.1%, Jehovah's Witness 1.7%, Evangelical 1.4%, Muslim/Jewish 1.1%, other 1.3% (includes Buddhist, Sikh, Rastafarian), none 7.9%, no response 2.4% (2011 est.)"sv, // Religions
         "English (official) 67.5%, Spanish 12.9%, Creole 8.2%, Dutch (official) 4.2%, Papiamento (a Spanish-Portuguese-Dutch-English dialect) 2.2%, French 1.5%, other 3.5% (2001 est.)"sv, // Languages
         "none (part of the Kingdom of the Netherlands)"sv, // Independence
-        "Netherlands Antillean guilders (ANG)"sv, // Currency
+        "Caribbean guilders (XCG)"sv, // Currency
         ".sx"sv, // InternetCode
         "89.5% (2022)"sv, // InternetUsers
         "mrc\\nn-map.gif"sv, // MapFile
         "frc\\nn-lgflag.gif"sv, // FlagFile
         "1-721"sv, // CallingCode
     }, {-4, 0, 0}},
-     "NN"sv, "America/Puerto_Rico"sv, ""sv},
+     "NN"sv, "America/Lower_Princes"sv, "America/Puerto_Rico"sv},
     // 210 Slovakia
     {{{
         "Slovakia"sv, // Name
@@ -4429,7 +4429,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Central Europe, south of Poland"sv, // Location
         "48 40 N, 19 30 E"sv, // Coordinates
         "Slovak(s)"sv, // Nationality
-        "Slovak 83.8%, Hungarian 7.8%, Romani 1.2%, other 1.8% (includes Czech, Ruthenian, Ukrainian, Russian, German, Polish), unspecified 5.4% (2021 est.) note: data represent population by nationality; Romani populations are usually underestimated in official statistics and may represent 7 11% of Slovakia's population"sv, // EthnicGroups
+        "Slovak 83.8%, Hungarian 7.8%, Romani 1.2%, other 1.8% (includes Czech, Ruthenian, Ukrainian, Russian, German, Polish), unspecified 5.4% (2021 est.) note: data represent population by nationality; Romani populations are usually underestimated in official statistics and may represent 7-11% of Slovakia's population"sv, // EthnicGroups
         "Roman Catholic 55.8%, Evangelical Church of the Augsburg Confession 5.3%, Greek Catholic 4%, Reformed Christian 1.6%, other 3%, none 23.8%, unspecified 6.5% (2021 est.)"sv, // Religions
         "Slovak (official) 81.8%, Hungarian 8.5%, Roma 1.8%, other 2.2%, unspecified 5.7% (2021 est.)"sv, // Languages
         "1 January 1993 (Czechoslovakia split into the Czech Republic and Slovakia)"sv, // Independence
@@ -4440,7 +4440,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\lo-lgflag.gif"sv, // FlagFile
         "421"sv, // CallingCode
     }, {1, 1, 0}},
-     "LO"sv, "Europe/Prague"sv, ""sv},
+     "LO"sv, "Europe/Bratislava"sv, "Europe/Prague"sv},
     // 211 Slovenia
     {{{
         "Slovenia"sv, // Name
@@ -4461,7 +4461,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\si-lgflag.gif"sv, // FlagFile
         "386"sv, // CallingCode
     }, {1, 1, 0}},
-     "SI"sv, "Europe/Belgrade"sv, ""sv},
+     "SI"sv, "Europe/Ljubljana"sv, "Europe/Belgrade"sv},
     // 212 Solomon Islands
     {{{
         "Solomon Islands"sv, // Name
@@ -4503,7 +4503,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\so-lgflag.gif"sv, // FlagFile
         "252"sv, // CallingCode
     }, {3, 0, 0}},
-     "SO"sv, "Africa/Nairobi"sv, ""sv},
+     "SO"sv, "Africa/Mogadishu"sv, "Africa/Nairobi"sv},
     // 214 South Africa
     {{{
         "South Africa"sv, // Name
@@ -4543,7 +4543,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA"sv, // InternetUsers
         "mrc\\sx-map.gif"sv, // MapFile
         "frc\\sx-lgflag.gif"sv, // FlagFile
-        "NA"sv, // CallingCode
+        "500"sv, // CallingCode
     }, {14, 0, 0}},
      "SX"sv, ""sv, ""sv},
     // 216 South Sudan
@@ -4713,7 +4713,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sv-lgflag.gif"sv, // FlagFile
         "47-790"sv, // CallingCode
     }, {1, 1, 0}},
-     "SV"sv, "Europe/Berlin"sv, ""sv},
+     "SV"sv, "Arctic/Longyearbyen"sv, "Europe/Berlin"sv},
     // 224 Sweden
     {{{
         "Sweden"sv, // Name
@@ -4734,7 +4734,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\sw-lgflag.gif"sv, // FlagFile
         "46"sv, // CallingCode
     }, {1, 1, 0}},
-     "SW"sv, "Europe/Berlin"sv, ""sv},
+     "SW"sv, "Europe/Stockholm"sv, "Europe/Berlin"sv},
     // 225 Switzerland
     {{{
         "Switzerland"sv, // Name
@@ -4839,7 +4839,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\tz-lgflag.gif"sv, // FlagFile
         "255"sv, // CallingCode
     }, {3, 0, 0}},
-     "TZ"sv, "Africa/Nairobi"sv, ""sv},
+     "TZ"sv, "Africa/Dar_es_Salaam"sv, "Africa/Nairobi"sv},
     // 230 Thailand
     {{{
         "Thailand"sv, // Name
@@ -4853,7 +4853,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Buddhist 92.5%, Muslim 5.4%, Christian 1.2%, other 0.9% (includes animist, Confucian, Hindu, Jewish, Sikh, and Taoist) (2021 est.)"sv, // Religions
         "Thai (official) only 90.7%, Thai and other languages 6.4%, only other languages 2.9% (includes Malay, Burmese); English is a secondary language among the elite (2010 est.) note: data represent population by language(s) spoken at home"sv, // Languages
         "1238 (traditional founding date; never colonized)"sv, // Independence
-        "baht"sv, // Currency
+        "baht (THB)"sv, // Currency
         ".th"sv, // InternetCode
         "90% (2023 est.)"sv, // InternetUsers
         "mrc\\th-map.gif"sv, // MapFile
@@ -4902,7 +4902,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\to-lgflag.gif"sv, // FlagFile
         "228"sv, // CallingCode
     }, {0, 0, 0}},
-     "TO"sv, "Africa/Abidjan"sv, ""sv},
+     "TO"sv, "Africa/Lome"sv, "Africa/Abidjan"sv},
     // 233 Tokelau
     {{{
         "Tokelau"sv, // Name
@@ -4965,7 +4965,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\td-lgflag.gif"sv, // FlagFile
         "1-868"sv, // CallingCode
     }, {-4, 0, 0}},
-     "TD"sv, "America/Puerto_Rico"sv, ""sv},
+     "TD"sv, "America/Port_of_Spain"sv, "America/Puerto_Rico"sv},
     // 236 Tunisia
     {{{
         "Tunisia"sv, // Name
@@ -5021,7 +5021,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Muslim 93%, Christian 6.4%, Buddhist 1%, folk religion 1%, Jewish 1%, other 1%, unspecified 1% (2020 est.)"sv, // Religions
         "Turkmen (official) 72%, Russian 12%, Uzbek 9%, other 7%"sv, // Languages
         "27 October 1991 (from the Soviet Union)"sv, // Independence
-        "Turkmenistani manat (TMM)"sv, // Currency
+        "Turkmenistani manat (TMT)"sv, // Currency
         ".tm"sv, // InternetCode
         "21% (2017 est.)"sv, // InternetUsers
         "mrc\\tx-map.gif"sv, // MapFile
@@ -5070,7 +5070,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\tv-lgflag.gif"sv, // FlagFile
         "688"sv, // CallingCode
     }, {12, 0, 0}},
-     "TV"sv, "Pacific/Tarawa"sv, ""sv},
+     "TV"sv, "Pacific/Funafuti"sv, "Pacific/Tarawa"sv},
     // 241 Uganda
     {{{
         "Uganda"sv, // Name
@@ -5091,7 +5091,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ug-lgflag.gif"sv, // FlagFile
         "256"sv, // CallingCode
     }, {3, 0, 0}},
-     "UG"sv, "Africa/Nairobi"sv, ""sv},
+     "UG"sv, "Africa/Kampala"sv, "Africa/Nairobi"sv},
     // 242 Ukraine
     {{{
         "Ukraine"sv, // Name
@@ -5181,7 +5181,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "United States Pacific Island Wildlife Refuges"sv, // Name
         "NA"sv, // Capital
         "NA"sv, // Population
-        "land: 6,959.41 sq km (emergent land - 22.41 sq km; submerged - 6,937 sq km) Baker Island: total - 129.1 sq km; emergent land - 2.1 sq km; submerged - 127 sq km Howland Island: total - 138.6 sq km; emergent land - 2.6 sq km; submerged - 136 sq km Jarvis Island: total - 152 sq km; emergent land - 5 sq km; submerged - 147 sq km Johnston Atoll: total - 276.6 sq km; emergent land - 2.6 sq km; submerged - 274 sq km Kingman Reef: total - 1,958.01 sq km; emergent land - 0.01 sq km; submerged - 1,958 sq km Midway Islands: total - 2,355.2 sq km; emergent land - 6.2 sq km; submerged - 2,349 sq km Palmyra Atoll: total - 1,949.9 sq km; emergent land - 3.9 sq km; submerged - 1,946 sq km"sv, // Area
+        "6,959.41 sq km (emergent land - 22.41 sq km; submerged - 6,937 sq km) Baker Island: total - 129.1 sq km; emergent land - 2.1 sq km; submerged - 127 sq km Howland Island: total - 138.6 sq km; emergent land - 2.6 sq km; submerged - 136 sq km Jarvis Island: total - 152 sq km; emergent land - 5 sq km; submerged - 147 sq km Johnston Atoll: total - 276.6 sq km; emergent land - 2.6 sq km; submerged - 274 sq km Kingman Reef: total - 1,958.01 sq km; emergent land - 0.01 sq km; submerged - 1,958 sq km Midway Islands: total - 2,355.2 sq km; emergent land - 6.2 sq km; submerged - 2,349 sq km Palmyra Atoll: total - 1,949.9 sq km; emergent land - 3.9 sq km; submerged - 1,946 sq km "sv, // Area
         "Oceania Baker Island: atoll in the North Pacific Ocean 3,390 km southwest of Honolulu, about halfway between Hawaii and Australia Howland Island: island in the North Pacific Ocean 3,360 km southwest of Honolulu, about halfway between Hawaii and Australia Jarvis Island: island in the South Pacific Ocean 2,415 km south of Honolulu, about halfway between Hawaii and Cook Islands Johnston Atoll: atoll in the North Pacific Ocean 1,330 km southwest of Honolulu, about one-third of the way from Hawaii to the Marshall Islands Kingman Reef: reef in the North Pacific Ocean 1,720 km south of Honolulu, about halfway between Hawaii and American Samoa Midway Islands: atoll in the North Pacific Ocean 2,335 km northwest of Honolulu near the end of the Hawaiian Archipelago, about one-third of the way from Honolulu to Tokyo Palmyra Atoll: atoll in the North Pacific Ocean 1,780 km south of Honolulu, about halfway between Hawaii and American Samoa"sv, // Location
         "Baker Island: 0 13 N, 176 28 W Howland Island: 0 48 N, 176 38 W Jarvis Island: 0 23 S, 160 01 W Johnston Atoll: 16 45 N, 169 31 W Kingman Reef: 6 23 N, 162 25 W Midway Islands: 28 12 N, 177 22 W Palmyra Atoll: 5 53 N, 162 05 W"sv, // Coordinates
         "NA"sv, // Nationality
@@ -5273,7 +5273,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Roman Catholic 48.1%, Protestant 31.6% (Evangelical 31.4%, Adventist 0.2%), Jehovah's Witness 1.4%, African American/umbanda 0.7%, other 0.1%, believer 3.5%, agnostic 0.1%, atheist, 0.4%, none 13.6%, unspecified 0.6% (2023 est.)"sv, // Religions
         "Spanish (official) 98.2%, indigenous 1.3%, Portuguese 0.1%, other 0.4% (2023 est.)"sv, // Languages
         "5 July 1811 (from Spain)"sv, // Independence
-        "bolivars (VEB)"sv, // Currency
+        "bolivars (VES)"sv, // Currency
         ".ve"sv, // InternetCode
         "62% (2017 est.)"sv, // InternetUsers
         "mrc\\ve-map.gif"sv, // MapFile
@@ -5301,7 +5301,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\vm-lgflag.gif"sv, // FlagFile
         "84"sv, // CallingCode
     }, {7, 0, 0}},
-     "VM"sv, "Asia/Bangkok"sv, ""sv},
+     "VM"sv, "Asia/Ho_Chi_Minh"sv, ""sv},
     // 252 Virgin Islands
     {{{
         "Virgin Islands"sv, // Name
@@ -5322,7 +5322,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\vq-lgflag.gif"sv, // FlagFile
         "1-340"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VQ"sv, "America/Puerto_Rico"sv, ""sv},
+     "VQ"sv, "America/St_Thomas"sv, "America/Puerto_Rico"sv},
     // 253 Wake Island
     {{{
         "Wake Island"sv, // Name
@@ -5364,7 +5364,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\wf-lgflag.gif"sv, // FlagFile
         "681"sv, // CallingCode
     }, {12, 0, 0}},
-     "WF"sv, "Pacific/Tarawa"sv, ""sv},
+     "WF"sv, "Pacific/Wallis"sv, "Pacific/Tarawa"sv},
     // 255 West Bank
     {{{
         "West Bank"sv, // Name
@@ -5380,7 +5380,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "NA"sv, // Independence
         "new Israeli shekels (ILS)"sv, // Currency
         ".ps"sv, // InternetCode
-        "87% (2023 est.)"sv, // InternetUsers
+        "87% (includes the Gaza Strip) (2023 est.)"sv, // InternetUsers
         "mrc\\we-map.gif"sv, // MapFile
         "frc\\none.gif"sv, // FlagFile
         "970"sv, // CallingCode
@@ -5406,7 +5406,7 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "frc\\ym-lgflag.gif"sv, // FlagFile
         "967"sv, // CallingCode
     }, {3, 0, 0}},
-     "YM"sv, "Asia/Riyadh"sv, ""sv},
+     "YM"sv, "Asia/Aden"sv, "Asia/Riyadh"sv},
     // 257 Zambia
     {{{
         "Zambia"sv, // Name
@@ -5420,14 +5420,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Protestant 75.3%, Roman Catholic 20.2%, other 2.7% (includes Muslim, Buddhist, Hindu, and Baha'i), none 1.8% (2010 est.)"sv, // Religions
         "Bemba 33.4%, Nyanja 14.7%, Tonga 11.4%, Lozi 5.5%, Chewa 4.5%, Nsenga 2.9%, Tumbuka 2.5%, Lunda (North Western) 1.9%, Kaonde 1.8%, Lala 1.8%, Lamba 1.8%, English (official) 1.7%, Luvale 1.5%, Mambwe 1.3%, Namwanga 1.2%, Lenje 1.1%, Bisa 1%, other 9.7%, unspecified 0.2% (2010 est.) note: Zambia is said to have over 70 languages, although many of these may be considered dialects; all of Zambia's major languages are members of the Bantu family; Chewa and Nyanja are mutually intelligible dialects"sv, // Languages
         "24 October 1964 (from the UK)"sv, // Independence
-        "Zambian kwacha (ZMK)"sv, // Currency
+        "Zambian kwacha (ZMW)"sv, // Currency
         ".zm"sv, // InternetCode
         "33% (2023 est.)"sv, // InternetUsers
         "mrc\\za-map.gif"sv, // MapFile
         "frc\\za-lgflag.gif"sv, // FlagFile
         "260"sv, // CallingCode
     }, {2, 0, 0}},
-     "ZA"sv, "Africa/Maputo"sv, ""sv},
+     "ZA"sv, "Africa/Lusaka"sv, "Africa/Maputo"sv},
     // 258 Zimbabwe
     {{{
         "Zimbabwe"sv, // Name
@@ -5441,14 +5441,14 @@ constexpr std::array<EditionRowData, 259> Rows = {{
         "Apostolic Sect 40.3%, Pentecostal 17%, Protestant 13.8%, other Christian 7.8%, Roman Catholic 6.4%, African traditionalist 5%, other 1.5% (includes Muslim, Jewish, Hindu), none 8.3% (2022 est.)"sv, // Religions
         "Shona (official, most widely spoken) 80.9%, Ndebele (official, second most widely spoken) 11.5%, English (official, traditionally used for official business) 0.3%, 13 minority languages (official; includes Chewa, Chibarwe, Kalanga, Koisan, Nambya, Ndau, Shangani, sign language, Sotho, Tonga, Tswana, Venda, and Xhosa) 7%, other 0.3% (2022 est.) note: data represent population by mother tongue"sv, // Languages
         "18 April 1980 (from the UK)"sv, // Independence
-        "Zimbabwean dollars (ZWD)"sv, // Currency
+        "Zimbabwe gold (ZWG)"sv, // Currency
         ".zw"sv, // InternetCode
         "38% (2023 est.)"sv, // InternetUsers
         "mrc\\zi-map.gif"sv, // MapFile
         "frc\\zi-lgflag.gif"sv, // FlagFile
         "263"sv, // CallingCode
     }, {2, 0, 0}},
-     "ZI"sv, "Africa/Maputo"sv, ""sv},
+     "ZI"sv, "Africa/Harare"sv, "Africa/Maputo"sv},
 }};
 
 constexpr std::array<RowText, 264> CountryTexts = {{
@@ -5723,7 +5723,7 @@ constexpr std::array<RowText, 0> CountryRegionTexts = {{
 
 constexpr std::array<RowText, 240> CapitalTexts = {{
     {1, "Kabul"sv},
-    {2, "Episkopi Cantonment (base administrative center for Akrotiri and Dhekelia)"sv},
+    {2, "Episkopi Cantonment"sv},
     {3, "Tirana (Tirane)"sv},
     {4, "Algiers"sv},
     {5, "Pago Pago"sv},
@@ -5765,7 +5765,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {43, "Phnom Penh"sv},
     {44, "Yaounde"sv},
     {45, "Ottawa"sv},
-    {46, "George Town (on Grand Cayman)"sv},
+    {46, "George Town"sv},
     {47, "Bangui"sv},
     {48, "N'Djamena"sv},
     {49, "Santiago"sv},
@@ -5800,10 +5800,10 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {79, "Addis Ababa"sv},
     {80, "Stanley"sv},
     {81, "Torshavn"sv},
-    {82, "Suva (on Viti Levu)"sv},
+    {82, "Suva"sv},
     {83, "Helsinki"sv},
     {84, "Paris"sv},
-    {85, "Papeete (located on Tahiti)"sv},
+    {85, "Papeete"sv},
     {87, "Libreville"sv},
     {88, "Banjul"sv},
     {90, "Tbilisi"sv},
@@ -5864,7 +5864,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {150, "Port Louis"sv},
     {151, "Mexico City (Ciudad de Mexico)"sv},
     {152, "Palikir"sv},
-    {153, "Chisinau in Romanian (Kishinev in Russian)"sv},
+    {153, "Chisinau"sv},
     {154, "Monaco"sv},
     {155, "Ulaanbaatar"sv},
     {156, "Podgorica"sv},
@@ -5908,7 +5908,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {198, "Saint-Pierre"sv},
     {199, "Kingstown"sv},
     {200, "Apia"sv},
-    {201, "San Marino (city)"sv},
+    {201, "San Marino"sv},
     {202, "Sao Tome"sv},
     {203, "Riyadh"sv},
     {204, "Dakar"sv},
@@ -5948,17 +5948,17 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {239, "Grand Turk (Cockburn Town)"sv},
     {240, "Funafuti"sv},
     {241, "Kampala"sv},
-    {242, "Kyiv (Kiev is the transliteration from Russian)"sv},
+    {242, "Kyiv"sv},
     {243, "Abu Dhabi"sv},
     {244, "London"sv},
     {245, "Washington, D.C."sv},
     {247, "Montevideo"sv},
     {248, "Tashkent (Toshkent)"sv},
-    {249, "Port-Vila (on Efate)"sv},
+    {249, "Port-Vila"sv},
     {250, "Caracas"sv},
     {251, "Hanoi (Ha Noi)"sv},
     {252, "Charlotte Amalie"sv},
-    {254, "Mata-Utu (on Ile Uvea)"sv},
+    {254, "Mata-Utu"sv},
     {256, "Sanaa"sv},
     {257, "Lusaka"sv},
     {258, "Harare"sv},

@@ -14,6 +14,8 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 import gen_country_table  # noqa: E402
+from edition2025 import calling_codes, currencies, zones  # noqa: E402
+from edition2025.texts import balanced  # noqa: E402
 from edition2025.regions import BOXES  # noqa: E402
 
 
@@ -24,10 +26,13 @@ def read_jsonl(path):
 ROWS = read_jsonl(REPO / "src" / "data" / "country-table-2025.jsonl")
 ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table-2004.jsonl")
 EDITION = json.loads((REPO / "src" / "data" / "edition-2025.json").read_text(encoding="ascii"))
+JUDGEMENTS = json.loads((REPO / "tools" / "edition2025" / "judgements.json")
+                        .read_text(encoding="ascii"))
 NEW_PICTURES = json.loads((REPO / "tools" / "edition2025" / "new-pictures.json")
                           .read_text(encoding="ascii"))
+ZONE_FIELDS = ["TimeZone", "FallbackZone"]
 TEXT_FIELDS = [field for field in gen_country_table.FIELDS
-               if field not in gen_country_table.NUMBERS] + ["TimeZone"]
+               if field not in gen_country_table.NUMBERS] + ZONE_FIELDS
 LISTS = list(gen_country_table.LIST_COLUMNS.values())
 # Texts that two rows hold; like "Kingston" in 2004, the higher row answers them. The
 # lists name the row in each such entry ("Kingston (Jamaica)").
@@ -67,13 +72,20 @@ class Shape(unittest.TestCase):
 
     def test_every_text_plain_ascii_and_never_empty(self):
         for row in ROWS:
-            texts = [row[field] for field in TEXT_FIELDS if row[field] or field != "TimeZone"]
+            texts = [row[field] for field in TEXT_FIELDS
+                     if row[field] or field not in ZONE_FIELDS]
             texts += [text for field in LISTS for text in row[field]]
             for text in texts:
                 with self.subTest(row=row["Name"], text=text):
                     self.assertTrue(text.strip(" "))
                     self.assertTrue(text.isascii() and text.isprintable())
                     gen_country_table.literal(text)  # what the C++ generator accepts
+
+    def test_every_bracket_closes(self):
+        for row in ROWS:
+            for text in [row[field] for field in TEXT_FIELDS] + row["CapitalTexts"]:
+                with self.subTest(row=row["Name"], text=text):
+                    self.assertTrue(balanced(text))
 
     def test_never_na_where_a_value_must_stand(self):
         for row in ROWS:
@@ -103,6 +115,72 @@ class Clock(unittest.TestCase):
                     self.assertEqual(row["DstFlag"], 0)
         no_clock = {row["Name"] for row in ROWS if row["UtcHours"] == 14}
         self.assertLessEqual({"World", "Antarctica", "Pacific Ocean", "Bouvet Island"}, no_clock)
+
+
+# Rows without an ISO code: the nearest zone of zone1970.tab that keeps the Factbook's time.
+WITHOUT_ISO_CODE = {"Akrotiri", "Dhekelia", "Kosovo"}
+
+
+def iso_code(row):
+    """The table keeps no ISO code; a row's internet code is its code but for the
+    United Kingdom's .uk. None for a row without an internet code."""
+    code = row["InternetCode"]
+    return None if code == "NA" else "GB" if code == ".uk" else code[1:].upper()
+
+
+class OwnZones(unittest.TestCase):
+    tables = zones.read_zone_tables()
+    merged = {zone.name: zone for zone in tables.merged}
+
+    def test_each_zone_is_one_of_its_countrys_own(self):
+        for row in ROWS:
+            if not row["TimeZone"]:
+                continue
+            with self.subTest(row["Name"]):
+                if row["Name"] in WITHOUT_ISO_CODE:
+                    self.assertIn(row["TimeZone"], self.merged)
+                else:
+                    own = [zone.name for zone in self.tables.own
+                           if iso_code(row) in zone.countries]
+                    self.assertIn(row["TimeZone"], own)
+
+    def test_each_fallback_keeps_the_zones_time_where_a_system_may_lack_its_name(self):
+        for row in ROWS:
+            zone, fallback = row["TimeZone"], row["FallbackZone"]
+            with self.subTest(row["Name"]):
+                if zone in self.merged or not zone:
+                    self.assertEqual(fallback, "")
+                else:
+                    self.assertIn(iso_code(row), self.merged[fallback].countries)
+                    self.assertTrue(zones.same_clock(zone, fallback))
+        self.assertGreater(sum(bool(row["FallbackZone"]) for row in ROWS), 80)
+
+
+class Currencies(unittest.TestCase):
+    def test_every_code_current_in_iso_4217_or_judged(self):
+        judged = JUDGEMENTS["currencies"]
+        currencies.check(ROWS, currencies.current_codes(currencies.iso_codes(), judged), judged)
+
+    def test_none_of_the_codes_withdrawn_since_2002(self):
+        # What the check above stands on, whichever iso-codes the system has.
+        withdrawn = {"AFA", "ANG", "BYB", "BYR", "GHC", "MRO", "MZM", "SLL", "STD", "TMM", "VEB",
+                     "VEF", "ZMK", "ZWD", "ZWL"}
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                self.assertFalse(withdrawn & set(currencies.codes_in(row["Currency"])))
+
+
+class CallingCodes(unittest.TestCase):
+    def test_each_code_agrees_with_libphonenumber_or_is_judged(self):
+        numbering = calling_codes.phonenumbers_numbering()
+        judged = JUDGEMENTS["calling_codes"]
+        for row in ROWS:
+            with self.subTest(row["Name"]):
+                if row["Name"] in judged:
+                    self.assertEqual(row["CallingCode"], judged[row["Name"]]["code"])
+                else:
+                    self.assertIsNone(calling_codes.disagreement(row["CallingCode"],
+                                                                 iso_code(row), numbering))
 
 
 class Lists(unittest.TestCase):
@@ -138,6 +216,16 @@ class Lists(unittest.TestCase):
         self.assertEqual(texts["South Africa"], ["Pretoria", "Cape Town", "Bloemfontein"])
         self.assertEqual(texts["Bolivia"], ["La Paz", "Sucre"])
         self.assertEqual(texts["Antarctica"], [])
+
+    def test_capitals_listed_by_name_without_the_notes_of_their_texts(self):
+        texts = {row["Name"]: row["CapitalTexts"] for row in ROWS}
+        for name, listed in [("Ukraine", "Kyiv"), ("Moldova", "Chisinau"),
+                             ("French Polynesia", "Papeete"), ("Vanuatu", "Port-Vila"),
+                             ("Akrotiri", "Episkopi Cantonment"), ("Cayman Islands", "George Town"),
+                             ("Fiji", "Suva"), ("Wallis and Futuna", "Mata-Utu"),
+                             ("San Marino", "San Marino"), ("Azerbaijan", "Baku (Baki, Baky)")]:
+            with self.subTest(name):
+                self.assertEqual(texts[name], [listed])
 
 
 class Regions(unittest.TestCase):

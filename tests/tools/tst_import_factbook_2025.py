@@ -12,7 +12,8 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 import import_factbook_2025 as generator  # noqa: E402
-from edition2025 import calling_codes, capitals, pictures, regions, texts, zones  # noqa: E402
+from edition2025 import calling_codes, capitals, currencies, pictures  # noqa: E402
+from edition2025 import regions, texts, zones  # noqa: E402
 from edition2025.texts import FactbookError  # noqa: E402
 
 
@@ -66,6 +67,19 @@ class Cuts(unittest.TestCase):
         for field, raw, expected in self.CASES:
             with self.subTest(field=field, raw=raw):
                 self.assertEqual(texts.table_text(field, raw, "Somewhere"), expected)
+
+    def test_brackets_that_close(self):
+        cases = [
+            ("Sucre (constitutional [legislative and judicial] capital)", True),
+            ("no brackets", True),
+            ("9 May 1877 (independence proclaimed; 13 July 1878 (recognized)", False),
+            ("10.1% (includes Carolinian (official), Chinese 6.8%", False),
+            ("a (b]", False),
+            ("a) (b", False),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(texts.balanced(text), expected)
 
     def test_exchange_rates_without_a_currency_stop_the_import(self):
         with self.assertRaises(FactbookError):
@@ -152,11 +166,15 @@ class Capitals(unittest.TestCase):
 
 
 class CallingCodes(unittest.TestCase):
+    NUMBERING = calling_codes.Numbering(
+        lambda iso: {"FR": 33, "CW": 599, "AU": 61, "AS": 1, "PR": 1}.get(iso, 0),
+        {"AS": "684", "PR": "787|939"}.get)
+
     @staticmethod
     def entity(name, iso, code):
         return {"source_name": name, "iso_alpha2": iso, "Calling code (2023)": code}
 
-    def test_the_2023_code_then_libphonenumber_then_none(self):
+    def test_judged_then_the_2023_code_then_libphonenumber_then_none(self):
         entities = [
             self.entity("France", "FR", "33"),
             self.entity("Curacao", "CW", None),
@@ -164,15 +182,111 @@ class CallingCodes(unittest.TestCase):
             self.entity("Coral Sea Islands", "AU", None),
             self.entity("Heard Island", "HM", None),
             self.entity("Paracel Islands", None, None),
+            self.entity("Pitcairn Islands", "PN", "872"),
         ]
-        lookup = {"CW": 599, "AU": 61, "FR": 33}.get
+        judged = {"Pitcairn Islands": {"code": "64", "reason": "dialled through New Zealand"}}
         borrowed = calling_codes.borrowed_iso_codes(entities)
         expected = {"France": "33", "Curacao": "599", "Australia": "61",
-                    "Coral Sea Islands": "NA", "Heard Island": "NA", "Paracel Islands": "NA"}
+                    "Coral Sea Islands": "NA", "Heard Island": "NA", "Paracel Islands": "NA",
+                    "Pitcairn Islands": "64"}
         for entity in entities:
-            with self.subTest(entity["source_name"]):
-                code = calling_codes.calling_code(entity, borrowed, lambda iso: lookup(iso, 0))
-                self.assertEqual(code, expected[entity["source_name"]])
+            name = entity["source_name"]
+            with self.subTest(name):
+                code = calling_codes.calling_code(entity, borrowed, self.NUMBERING,
+                                                  judged.get(name))
+                self.assertEqual(code, expected[name])
+
+    def test_the_numbers_a_text_gives(self):
+        cases = [
+            ("44", [("44", None)]),
+            ("47-790", [("47", "790")]),
+            ("1-809; 1-829; 1-849", [("1", "809"), ("1", "829"), ("1", "849")]),
+            ("1-876 and 1-658", [("1", "876"), ("1", "658")]),
+            ("1-787, 939", [("1", "787"), ("1", "939")]),
+            ("NA", []),
+        ]
+        for text, expected in cases:
+            with self.subTest(text):
+                self.assertEqual(calling_codes.dialled(text), expected)
+        with self.assertRaises(FactbookError):
+            calling_codes.dialled("382; see Serbia")
+
+    def test_disagreements_with_libphonenumber(self):
+        cases = [
+            ("33", "FR", False),
+            ("1-684", "AS", False),
+            ("1-787, 939", "PR", False),
+            ("NA", "HM", False),  # neither has one
+            ("NA", None, False),
+            ("44", "FR", True),
+            ("1-648", "AS", True),  # another region's area code
+            ("NA", "AU", True),
+            ("872", "PN", True),  # a region libphonenumber does not know
+            ("383", None, True),
+        ]
+        for text, iso, disagrees in cases:
+            with self.subTest(text=text, iso=iso):
+                found = calling_codes.disagreement(text, iso, self.NUMBERING)
+                self.assertEqual(bool(found), disagrees, found)
+
+    def test_a_disagreement_needs_a_judgement_and_a_judgement_a_disagreement(self):
+        records = [{"Name": "France", "CallingCode": "33"},
+                   {"Name": "Pitcairn Islands", "CallingCode": "64"}]
+        isos = {"France": "FR", "Pitcairn Islands": "PN"}
+        judged = {"Pitcairn Islands": {"code": "64", "reason": "r"}}
+        calling_codes.check(records, isos, self.NUMBERING, judged)
+        for stale in [{}, {**judged, "France": {"code": "33", "reason": "r"}}]:
+            with self.subTest(judged=sorted(stale)):
+                with self.assertRaises(FactbookError):
+                    calling_codes.check(records, isos, self.NUMBERING, stale)
+
+
+class Currencies(unittest.TestCase):
+    JUDGED = {
+        "newer_than_iso_codes": {"XCG": "in ISO 4217 since 2025"},
+        "withdrawn_since_iso_codes": {"ANG": "replaced by XCG"},
+        "not_iso_4217": {"JEP": "the island's own code"},
+        "without_code": {"Guernsey": "sterling"},
+    }
+    LISTED = {"AFN", "ANG", "BYN", "CHF", "XOF", "EUR"}
+    GOOD = [("Afghanistan", "afghanis (AFN)"), ("Curacao", "Caribbean guilders (XCG)"),
+            ("Jersey", "Jersey pounds (JEP)"), ("Guernsey", "Guernsey pound"),
+            ("Benin", "Communaute Financiere Africaine francs (XOF)"), ("World", "NA")]
+
+    def check(self, pairs):
+        current = currencies.current_codes(self.LISTED, self.JUDGED)
+        rows = [{"Name": name, "Currency": currency} for name, currency in pairs]
+        currencies.check(rows, current, self.JUDGED)
+
+    def test_current_codes_judged_ones_and_a_judged_text_without_code_pass(self):
+        self.check(self.GOOD)
+
+    def test_withdrawn_unknown_or_missing_codes_stop_the_import(self):
+        cases = [
+            ("Belarus", "Belarusian rubles (BYB/BYR)"),  # withdrawn long ago
+            ("Belarus", "Belarusian rubles (BYN/BYR)"),  # one of two
+            ("Sint Maarten", "Netherlands Antillean guilders (ANG)"),  # withdrawn since the list
+            ("Kuwait", "Kuwaiti dinars (KD)"),  # an abbreviation
+            ("Thailand", "baht"),  # no code and no judgement
+        ]
+        for name, currency in cases:
+            with self.subTest(currency):
+                with self.assertRaises(FactbookError):
+                    self.check(self.GOOD + [(name, currency)])
+
+    def test_stale_judgements_of_texts_without_code_stop_the_import(self):
+        others = [pair for pair in self.GOOD if pair[0] != "Guernsey"]
+        for pairs in [others, others + [("Guernsey", "pounds (GBP)")]]:
+            with self.subTest(pairs=pairs[-1]):
+                with self.assertRaises(FactbookError):
+                    self.check(pairs)
+
+    def test_reads_the_iso_codes_list(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "iso_4217.json"
+            path.write_text('{"4217": [{"alpha_3": "AFN", "name": "Afghani", "numeric": "971"}]}',
+                            encoding="utf-8")
+            self.assertEqual(currencies.iso_codes(path), {"AFN"})
 
 
 ZONE_TABLE = "\n".join([
@@ -186,6 +300,18 @@ ZONE_TABLE = "\n".join([
     "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)",
     "AU\t-3157+11551\tAustralia/Perth\tWestern Australia (most areas)",
     "JP\t+353916+1394441\tAsia/Tokyo",
+    "",
+])
+# zone.tab: each country's own zones, some of them merged above.
+OWN_ZONE_TABLE = "\n".join([
+    "CH\t+4723+00832\tEurope/Zurich",
+    "LI\t+4709+00931\tEurope/Vaduz",
+    "ME\t+4226+01916\tEurope/Podgorica",
+    "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)",
+    "AU\t-3157+11551\tAustralia/Perth\tWestern Australia (most areas)",
+    "HK\t+2217+11409\tAsia/Hong_Kong",
+    "KZ\t+4315+07657\tAsia/Almaty\tmost of Kazakhstan",
+    "KZ\t+5312+06337\tAsia/Qostanay\tQostanay/Kostanay/Kustanay",
     "",
 ])
 
@@ -223,6 +349,56 @@ class Zones(unittest.TestCase):
         kept = zones.zone_keeping(self.table, pristina, (60, 120))
         self.assertEqual(kept.name, "Europe/Belgrade")
         self.assertIsNone(zones.zone_keeping(self.table, pristina, (-600, -600)))
+
+    @staticmethod
+    def tables():
+        return zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
+            ZONE_TABLE + "KZ\t+4315+07657\tAsia/Almaty\nKZ\t+5312+06337\tAsia/Qostanay\n"))
+
+    def test_the_capitals_own_zone_and_its_fallback(self):
+        tables = self.tables()
+        astana = (51.17, 71.43)  # nearer to Qostanay's principal city than to Almaty's
+        cases = [
+            ("LI", (47.14, 9.52), None, ("Europe/Vaduz", "Europe/Zurich")),
+            ("ME", (42.43, 19.27), None, ("Europe/Podgorica", "Europe/Belgrade")),
+            ("CH", (46.95, 7.44), None, ("Europe/Zurich", "")),  # merged is its own
+            ("AU", (-31.95, 115.86), None, ("Australia/Perth", "")),
+            ("KZ", astana, None, ("Asia/Qostanay", "")),
+            ("KZ", astana, "Asia/Almaty", ("Asia/Almaty", "")),
+            ("FR", (48.87, 2.33), None, (None, "")),  # no zone of its own in the tables
+            ("LI", None, None, (None, "")),  # nowhere to measure from
+        ]
+        for iso, point, judged, expected in cases:
+            with self.subTest(iso=iso, point=point, judged=judged):
+                zone, fallback = zones.capital_zone(tables, iso, point, judged)
+                self.assertEqual((zone and zone.name, fallback), expected)
+
+    def test_zones_that_cannot_be_a_capitals(self):
+        disagreeing = zones.ZoneTables(zones.read_zone_table("LI\t+4709+00931\tEurope/Vaduz\n"),
+                                       zones.read_zone_table("LI\t+5130-00001\tEurope/London\n"))
+        cases = [
+            ("a judged zone of another country", self.tables(), "CH", "Europe/Vaduz"),
+            ("a fallback that keeps another time", disagreeing, "LI", None),
+        ]
+        for label, tables, iso, judged in cases:
+            with self.subTest(label):
+                with self.assertRaises(FactbookError):
+                    zones.capital_zone(tables, iso, (47.14, 9.52), judged)
+
+    def test_same_clock_through_the_years_to_come(self):
+        cases = [
+            ("Europe/Oslo", "Europe/Berlin", True),
+            ("Europe/London", "Europe/Dublin", True),  # Irish winter time is the same clock
+            ("Asia/Almaty", "Asia/Qostanay", True),  # one clock since March 2024
+            ("Europe/Paris", "Europe/London", False),
+            ("Australia/Sydney", "Australia/Lord_Howe", False),  # half an hour in summer
+            # The same offsets at the start of every day, but Havana changes hours
+            # before New York on the changeover days.
+            ("America/New_York", "America/Havana", False),
+        ]
+        for first, second, expected in cases:
+            with self.subTest(first=first, second=second):
+                self.assertEqual(zones.same_clock(first, second), expected)
 
     def test_offsets_of_a_zone_at_the_check_instants(self):
         self.assertEqual(zones.offsets("Europe/Zurich"), (60, 120))
@@ -370,7 +546,7 @@ def capital(name, coordinates, difference, saving=None):
 
 EU_SUMMER = "+1hr, begins last Sunday in March; ends last Sunday in October"
 FIXTURE = [
-    entity("Zurichland", "zl", "CH", Capital=capital("Bern", "46 55 N, 7 28 E", "UTC+1 (6 hours)",
+    entity("Zurichland", "zl", "LI", Capital=capital("Bern", "46 55 N, 7 28 E", "UTC+1 (6 hours)",
                                                      EU_SUMMER),
            Population="total: 8,860,574 (2025 est.) male: 1", Area="total : 41,277 sq km land: 1",
            Nationality="noun: Swiss (singular and plural) adjective: Swiss",
@@ -418,14 +594,23 @@ JUDGEMENTS = {
     "capital_lists": {},
     "repairs": [{"entity": "Sunland", "field": "Capital", "damaged": "Canberra",
                  "repaired": "Canberra City", "reason": "test"}],
+    "own_zones": {},
+    "views": [{"entity": "Sunland", "field": "CapitalTexts", "kept": ["Canberra City"],
+               "reason": "test"}],
+    "calling_codes": {"atoll": {"code": "NA", "reason": "uninhabited; Sunland's code"}},
+    "currencies": {"newer_than_iso_codes": {}, "withdrawn_since_iso_codes": {},
+                   "not_iso_4217": {}, "without_code": {}},
     "zone_disagreements": {"Sunland": "the Factbook's text gives the summer offset"},
 }
-ZONES = zones.read_zone_table(ZONE_TABLE + "HK\t+2217+11409\tAsia/Hong_Kong\n")
+NUMBERING = calling_codes.Numbering(lambda iso: {"HK": 852, "LI": 41, "AU": 61}.get(iso, 0),
+                                    lambda iso: None)
+ZONES = zones.ZoneTables(zones.read_zone_table(OWN_ZONE_TABLE), zones.read_zone_table(
+    ZONE_TABLE + "HK\t+2217+11409\tAsia/Hong_Kong\n"))
 
 
 def build(fixture=FIXTURE, judgements=JUDGEMENTS):
     return generator.build(copy.deepcopy(fixture), TABLE_2004, copy.deepcopy(judgements),
-                           ZONES, lambda iso: {"HK": 852}.get(iso, 0))
+                           ZONES, NUMBERING, {"CHF", "EUR", "AUD"})
 
 
 class Build(unittest.TestCase):
@@ -460,8 +645,8 @@ class Build(unittest.TestCase):
 
     def test_a_row_with_a_zone(self):
         row = self.by_name["Zurichland"]
-        self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"], row["ExtraMinutes"]),
-                         ("Europe/Zurich", 1, 1, 0))
+        self.assertEqual((row["TimeZone"], row["FallbackZone"], row["UtcHours"], row["DstFlag"],
+                          row["ExtraMinutes"]), ("Europe/Vaduz", "Europe/Zurich", 1, 1, 0))
         self.assertEqual((row["Capital"], row["CapitalTexts"], row["Population"], row["Area"],
                           row["Nationality"], row["Currency"], row["CallingCode"]),
                          ("Bern", ["Bern"], "8,860,574", "41,277 sq km ", "Swiss (singular and "
@@ -482,6 +667,7 @@ class Build(unittest.TestCase):
                 row = self.by_name[name]
                 self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"],
                                   row["ExtraMinutes"]), expected)
+                self.assertEqual(row["FallbackZone"], "")
         self.assertEqual(self.checks["Ridge"]["found"], "Factbook's time")
         self.assertEqual(self.checks["Bay"]["found"], "coordinates")
 
@@ -489,14 +675,16 @@ class Build(unittest.TestCase):
         fixture = copy.deepcopy(FIXTURE)
         fixture[5].update(iso_alpha2=None,  # and no zone keeps its time
                           Capital=capital("Reef", "10 00 S, 100 00 W", "UTC-3.5 (hours)"))
-        row = {row["Name"]: row for row in build(fixture)[0]}["atoll"]
+        judgements = copy.deepcopy(JUDGEMENTS)
+        del judgements["calling_codes"]["atoll"]  # without an ISO code, none to disagree with
+        row = {row["Name"]: row for row in build(fixture, judgements)[0]}["atoll"]
         self.assertEqual((row["TimeZone"], row["UtcHours"], row["DstFlag"], row["ExtraMinutes"]),
                          ("", -4, 0, 30))
 
     def test_cross_references_borrowed_codes_and_repairs(self):
         self.assertEqual(self.by_name["Bay"]["Currency"], "Swiss francs (CHF)")
         self.assertEqual(self.by_name["Bay"]["CallingCode"], "852")
-        self.assertEqual(self.by_name["atoll"]["CallingCode"], "NA")  # Sunland's code
+        self.assertEqual(self.by_name["atoll"]["CallingCode"], "NA")  # judged
         self.assertEqual(self.by_name["Ridge"]["Currency"], "euros (EUR)")
         self.assertEqual(self.by_name["Sunland"]["CapitalTexts"], ["Canberra City"])
 
@@ -529,6 +717,7 @@ class Build(unittest.TestCase):
                       "the Factbook's text gives the summer offset |", report)
         self.assertIn("tzdata 2025b", report)
         self.assertIn("- Ridge: Europe/Belgrade (UTC+1, UTC+2)", report)
+        self.assertIn("- Zurichland: Europe/Vaduz -> Europe/Zurich", report)
 
     def test_unjudged_or_stale_zone_disagreements_stop_the_import(self):
         for reasons in [{}, {"Sunland": "x", "Ridge": "y"}]:
@@ -549,7 +738,20 @@ class Build(unittest.TestCase):
         def non_ascii(fixture, judgements):
             fixture[0]["Religions"] = "Catholique romaine, protestante r\u00e9form\u00e9e"
 
-        for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii]:
+        def unjudged_calling_code(fixture, judgements):
+            del judgements["calling_codes"]["atoll"]
+
+        def stale_view(fixture, judgements):
+            judgements["views"][0]["kept"] = ["Canberra"]
+
+        def open_bracket(fixture, judgements):
+            fixture[0]["Religions"] = "Roman Catholic (Latin rite 80%"
+
+        def withdrawn_currency(fixture, judgements):
+            fixture[0]["Exchange rates"] = "Swiss francs (CHZ) per US dollar - 0.88"
+
+        for breakage in [stale_repair, unknown_same_entity, second_world, non_ascii,
+                         withdrawn_currency, unjudged_calling_code, open_bracket, stale_view]:
             with self.subTest(breakage.__name__):
                 fixture, judgements = copy.deepcopy(FIXTURE), copy.deepcopy(JUDGEMENTS)
                 breakage(fixture, judgements)

@@ -91,6 +91,18 @@ def table_text(field, raw, where):
     return fb2004.table_text(field, raw, where, CUTS)
 
 
+def balanced(text):
+    """Whether every bracket of text closes, and in order."""
+    opening = {")": "(", "]": "["}
+    waiting = []
+    for ch in text:
+        if ch in "([":
+            waiting.append(ch)
+        elif ch in opening and (not waiting or waiting.pop() != opening[ch]):
+            return False
+    return not waiting
+
+
 # "see entry for the West Bank": the Gaza Strip's exchange rates point elsewhere.
 def currency_reference(raw):
     match = re.fullmatch(r"see entry for (?:the )?(.+)", raw or "")
