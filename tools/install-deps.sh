@@ -5,13 +5,13 @@
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
 packages="ca-certificates cmake ninja-build g++ qt6-base-dev libxcb1-dev
-    fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata"
+    fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
 for argument in "$@"; do
     case $argument in
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
             xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian
-            dbus-daemon at-spi2-core python3-pyatspi iso-codes python3-phonenumbers"
+            dbus-daemon at-spi2-core python3-pyatspi python3-phonenumbers unicode-cldr-core"
         ;;
     *)
         echo "usage: $0 [--tests]" >&2

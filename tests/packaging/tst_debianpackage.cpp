@@ -105,6 +105,8 @@ private slots:
                                            << "fonts-dejavu-extra";
         QTest::newRow("the capitals' time zones") << "Depends"
                                                   << "tzdata";
+        QTest::newRow("the countries' names in the user's language") << "Depends"
+                                                                     << "iso-codes";
         QTest::newRow("the version history's opener") << "Recommends"
                                                       << "xdg-utils";
     }
