@@ -5,8 +5,10 @@ and the field list into the record and the field tables that the program uses.
 
 Each edition YEAR of EDITIONS is two files of src/data: country-table-YEAR.jsonl, one
 row per line (the record's fields and ROW_COLUMNS), and edition-YEAR.json (the keys of
-EDITION_KEYS). They become CountryTableDataYEAR.cpp; EditionList.cpp lists the editions,
-the first being the one shown when nobody chooses.
+EDITION_KEYS); beside them other-names-YEAR.jsonl, which tools/gen_other_names.py makes
+from them. They become CountryTableDataYEAR.cpp, with an index of every name of every
+row by its matching key (tools/names/fold.py); EditionList.cpp lists the editions, the
+first being the one shown when nobody chooses.
 
 Usage: tools/gen_country_table.py [--check]
 With --check, writes nothing and fails when an output file differs from what the
@@ -15,6 +17,9 @@ tables give.
 import json
 import pathlib
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from names.fold import fold  # noqa: E402
 
 # The editions, oldest first; the first is the default. A new edition is its two data
 # files and its year here.
@@ -86,8 +91,8 @@ struct CountryRowData {{
 """
 
 
-def literal(text, allow_empty=False):
-    if (not text and not allow_empty) or not text.isascii():
+def literal(text, allow_empty=False, utf8=False):
+    if (not text and not allow_empty) or not (utf8 or text.isascii()):
         raise ValueError(f"text must be non-empty ASCII: {text!r}")
     out = []
     for ch in text:
@@ -143,13 +148,36 @@ def row_lines(row):
     return lines
 
 
-def row_texts(name, pairs):
+def row_texts(name, pairs, utf8=False):
     lines = [f"constexpr std::array<RowText, {len(pairs)}> {name} = {{{{"]
-    lines += [f"    {{{number}, {literal(text)}}}," for number, text in pairs]
+    lines += [f"    {{{number}, {literal(text, utf8=utf8)}}}," for number, text in pairs]
     return lines + ["}};", ""]
 
 
-def generate_edition(year, edition, rows):
+def name_index(rows, other_names):
+    """By mode, every name of every row with its matching key, sorted by key (its UTF-8
+    bytes) and row: the row's own list texts, then the other names."""
+    if [line["row"] for line in other_names] != [row["row"] for row in rows]:
+        raise ValueError("the other names do not follow the rows: run gen_other_names.py")
+    index = {mode: set() for mode in MODES}
+    for row, line in zip(rows, other_names):
+        for mode in MODES:
+            for text in row[LIST_COLUMNS[mode]]:
+                index[mode].add((fold(text), row["row"], text, True))
+        for name in line["names"]:
+            if name["key"] != fold(name["text"]):
+                raise ValueError(f"{name['text']!r}: its key is not its folding")
+            index[name["mode"]].add((name["key"], row["row"], name["text"], False))
+    # A row's list text and another name of the same key: the list text stands.
+    for mode, names in index.items():
+        listed = {(key, row) for key, row, _, own in names if own}
+        index[mode] = sorted(((key, row, text, own) for key, row, text, own in names
+                              if own or (key, row) not in listed),
+                             key=lambda name: (name[0].encode("utf-8"), name[1], name[2]))
+    return index
+
+
+def generate_edition(year, edition, rows, other_names):
     check_edition(year, edition, rows)
     row_of = {row["Name"]: row["row"] for row in rows}
     lines = [
@@ -175,6 +203,15 @@ def generate_edition(year, edition, rows):
         lines += row_texts(f"{mode}RegionTexts",
                            [(row["row"], text) for row in rows
                             for text in row["RegionTexts"].get(mode, [])])
+    names = name_index(rows, other_names)
+    for mode in MODES:
+        lines += [f"constexpr std::array<NameKey, {len(names[mode])}> {mode}Names = {{{{"]
+        lines += [f"    {{{literal(key, utf8=True)}, {row}, {literal(text, utf8=True)}, "
+                  f"{'true' if own else 'false'}}},"
+                  for key, row, text, own in names[mode]]
+        lines += ["}};", ""]
+    lines += row_texts("TranslatedNames", [(line["row"], msgid) for line in other_names
+                                           for msgid in line["msgids"]], utf8=True)
     regions = []
     for number, region in enumerate(edition["regions"]):
         unknown = [name for name in region["members"] if name not in row_of]
@@ -197,6 +234,8 @@ def generate_edition(year, edition, rows):
               "    {" + ", ".join(f"{mode}Texts" for mode in MODES) + "},",
               "    {" + ", ".join(f"{mode}RegionTexts" for mode in MODES) + "},",
               "    Regions,",
+              "    {" + ", ".join(f"{mode}Names" for mode in MODES) + "},",
+              "    TranslatedNames,",
               "};"]
     return "\n".join(lines) + "\n"
 
@@ -213,8 +252,8 @@ def generate_list():
     return "\n".join(lines) + "\n"
 
 
-def read_rows(path):
-    return [json.loads(line) for line in path.read_text(encoding="ascii").splitlines() if line]
+def read_rows(path, encoding="ascii"):
+    return [json.loads(line) for line in path.read_text(encoding=encoding).splitlines() if line]
 
 
 def dump_edition(edition):
@@ -239,11 +278,13 @@ def main(argv):
     for year in EDITIONS:
         edition = json.loads((here / f"edition-{year}.json").read_text(encoding="ascii"))
         rows = read_rows(here / f"country-table-{year}.jsonl")
-        outputs[here / f"CountryTableData{year}.cpp"] = generate_edition(year, edition, rows)
+        other_names = read_rows(here / f"other-names-{year}.jsonl", "utf-8")
+        outputs[here / f"CountryTableData{year}.cpp"] = generate_edition(year, edition, rows,
+                                                                         other_names)
     for path, text in outputs.items():
         if not check:
-            path.write_text(text, encoding="ascii")
-        elif not path.exists() or path.read_text(encoding="ascii") != text:
+            path.write_text(text, encoding="utf-8")
+        elif not path.exists() or path.read_text(encoding="utf-8") != text:
             raise SystemExit(f"{path} is out of date: run {pathlib.Path(__file__).name}")
 
 

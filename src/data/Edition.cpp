@@ -106,6 +106,17 @@ std::vector<std::string_view> Edition::RegionRemovals(int row, SearchMode mode) 
     return texts;
 }
 
+std::span<const NameKey> Edition::NamesStartingWith(SearchMode mode,
+                                                    std::string_view keyPrefix) const {
+    const std::span<const NameKey> names = m_data->Names[ModeIndex(mode)];
+    const auto first = std::ranges::lower_bound(names, keyPrefix, {}, &NameKey::Key);
+    const auto last =
+        std::ranges::partition_point(first, names.end(), [keyPrefix](const NameKey& name) {
+            return name.Key.starts_with(keyPrefix);
+        });
+    return {first, last};
+}
+
 std::optional<int> Edition::FindRow(std::string_view text) const {
     if (text.empty())
         return std::nullopt;

@@ -49,6 +49,11 @@ public:
     // in the full list.
     std::vector<std::string_view> RegionRemovals(int row, SearchMode mode) const;
 
+    // The names of the mode whose matching key begins with keyPrefix, by key.
+    std::span<const NameKey> NamesStartingWith(SearchMode mode, std::string_view keyPrefix) const;
+    // The rows' English ISO 3166-1 names, for the system's catalogues to translate.
+    std::span<const RowText> TranslatedNames() const { return m_data->TranslatedNames; }
+
     // The row that text stands for: the row whose Name, Capital or InternetCode (never
     // "NA") or one of whose list or region texts is exactly text; the highest of
     // several; none for an empty text.

@@ -26,6 +26,16 @@ struct EditionRowData {
     std::string_view FallbackZone;
 };
 
+// A name of a row in one search mode, under its matching key: the text folded so that
+// case, accents, apostrophes and the usual abbreviations do not count ("cote divoire"
+// for "Côte d'Ivoire", "saint lucia" for "St. Lucia"; tools/names/fold.py says how).
+struct NameKey {
+    std::string_view Key;
+    int Row;
+    std::string_view Text; // as people write it, UTF-8
+    bool ListEntry;        // one of the row's own entries in the mode's list
+};
+
 // A box of the region panel: its caption, and its member rows in the order in which it
 // adds their texts.
 struct RegionData {
@@ -48,4 +58,10 @@ struct EditionData {
     // row's list texts; by ascending row.
     std::array<std::span<const RowText>, SearchModes.size()> RegionTexts;
     std::span<const RegionData> Regions;
+    // By mode: every name of every row, its list entries and its other names (former,
+    // local, other English forms ...), sorted by key (its bytes) and row.
+    std::array<std::span<const NameKey>, SearchModes.size()> Names;
+    // The row's names as ISO 3166-1 has them in English, which the system's catalogues
+    // translate into the user's language; by ascending row.
+    std::span<const RowText> TranslatedNames;
 };
