@@ -51,7 +51,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\af-lgflag.gif"sv, // FlagFile
         "93"sv, // CallingCode
     }, {4, 0, 30}},
-     "AF"sv, ""sv, ""sv},
+     "AF"sv, "Asia/Kabul"sv, ""sv},
     // 2 Albania
     {{{
         "Albania"sv, // Name
@@ -72,7 +72,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\al-lgflag.gif"sv, // FlagFile
         "355"sv, // CallingCode
     }, {1, 1, 0}},
-     "AL"sv, ""sv, ""sv},
+     "AL"sv, "Europe/Tirane"sv, ""sv},
     // 3 Algeria
     {{{
         "Algeria"sv, // Name
@@ -93,7 +93,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ag-lgflag.gif"sv, // FlagFile
         "213"sv, // CallingCode
     }, {1, 1, 0}},
-     "AG"sv, ""sv, ""sv},
+     "AG"sv, "Africa/Algiers"sv, ""sv},
     // 4 American Samoa
     {{{
         "American Samoa"sv, // Name
@@ -114,7 +114,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\aq-lgflag.gif"sv, // FlagFile
         "684"sv, // CallingCode
     }, {-11, 0, 0}},
-     "AQ"sv, ""sv, ""sv},
+     "AQ"sv, "Pacific/Pago_Pago"sv, ""sv},
     // 5 Andorra
     {{{
         "Andorra"sv, // Name
@@ -135,7 +135,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\an-lgflag.gif"sv, // FlagFile
         "376"sv, // CallingCode
     }, {1, 1, 0}},
-     "AN"sv, ""sv, ""sv},
+     "AN"sv, "Europe/Andorra"sv, ""sv},
     // 6 Angola
     {{{
         "Angola"sv, // Name
@@ -156,7 +156,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ao-lgflag.gif"sv, // FlagFile
         "244"sv, // CallingCode
     }, {1, 0, 0}},
-     "AO"sv, ""sv, ""sv},
+     "AO"sv, "Africa/Luanda"sv, "Africa/Lagos"sv},
     // 7 Anguilla
     {{{
         "Anguilla"sv, // Name
@@ -177,7 +177,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\av-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AV"sv, ""sv, ""sv},
+     "AV"sv, "America/Anguilla"sv, "America/Puerto_Rico"sv},
     // 8 Antarctica
     {{{
         "Antarctica"sv, // Name
@@ -219,7 +219,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ac-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AC"sv, ""sv, ""sv},
+     "AC"sv, "America/Antigua"sv, "America/Puerto_Rico"sv},
     // 10 Arctic Ocean
     {{{
         "Arctic Ocean"sv, // Name
@@ -261,7 +261,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ar-lgflag.gif"sv, // FlagFile
         "54"sv, // CallingCode
     }, {-3, 0, 0}},
-     "AR"sv, ""sv, ""sv},
+     "AR"sv, "America/Argentina/Buenos_Aires"sv, ""sv},
     // 12 Armenia
     {{{
         "Armenia"sv, // Name
@@ -282,7 +282,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\am-lgflag.gif"sv, // FlagFile
         "374"sv, // CallingCode
     }, {4, 1, 0}},
-     "AM"sv, ""sv, ""sv},
+     "AM"sv, "Asia/Yerevan"sv, ""sv},
     // 13 Aruba
     {{{
         "Aruba"sv, // Name
@@ -303,7 +303,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\aa-lgflag.gif"sv, // FlagFile
         "297"sv, // CallingCode
     }, {-4, 0, 0}},
-     "AA"sv, ""sv, ""sv},
+     "AA"sv, "America/Aruba"sv, "America/Puerto_Rico"sv},
     // 14 Ashmoreand Cartier Islands
     {{{
         "Ashmoreand Cartier Islands"sv, // Name
@@ -366,7 +366,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\at-lgflag.gif"sv, // FlagFile
         "61"sv, // CallingCode
     }, {10, 1, 0}},
-     "AS"sv, ""sv, ""sv},
+     "AS"sv, "Australia/Sydney"sv, ""sv},
     // 17 Austria
     {{{
         "Austria"sv, // Name
@@ -387,7 +387,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\au-lgflag.gif"sv, // FlagFile
         "43"sv, // CallingCode
     }, {1, 1, 0}},
-     "AU"sv, ""sv, ""sv},
+     "AU"sv, "Europe/Vienna"sv, ""sv},
     // 18 Azerbaijan
     {{{
         "Azerbaijan"sv, // Name
@@ -408,7 +408,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\aj-lgflag.gif"sv, // FlagFile
         "994"sv, // CallingCode
     }, {3, 0, 0}},
-     "AJ"sv, ""sv, ""sv},
+     "AJ"sv, "Asia/Baku"sv, ""sv},
     // 19 Bahamas, The
     {{{
         "Bahamas, The"sv, // Name
@@ -429,7 +429,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bf-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-5, 1, 0}},
-     "BF"sv, ""sv, ""sv},
+     "BF"sv, "America/Nassau"sv, "America/Toronto"sv},
     // 20 Bahrain
     {{{
         "Bahrain"sv, // Name
@@ -450,7 +450,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ba-lgflag.gif"sv, // FlagFile
         "973"sv, // CallingCode
     }, {3, 0, 0}},
-     "BA"sv, ""sv, ""sv},
+     "BA"sv, "Asia/Bahrain"sv, "Asia/Qatar"sv},
     // 21 Baker Island
     {{{
         "Baker Island"sv, // Name
@@ -492,7 +492,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bg-lgflag.gif"sv, // FlagFile
         "880"sv, // CallingCode
     }, {6, 0, 0}},
-     "BG"sv, ""sv, ""sv},
+     "BG"sv, "Asia/Dhaka"sv, ""sv},
     // 23 Barbados
     {{{
         "Barbados"sv, // Name
@@ -513,7 +513,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bb-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "BB"sv, ""sv, ""sv},
+     "BB"sv, "America/Barbados"sv, ""sv},
     // 24 Bassas da India
     {{{
         "Bassas da India"sv, // Name
@@ -555,7 +555,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bo-lgflag.gif"sv, // FlagFile
         "375"sv, // CallingCode
     }, {2, 1, 0}},
-     "BO"sv, ""sv, ""sv},
+     "BO"sv, "Europe/Minsk"sv, ""sv},
     // 26 Belgium
     {{{
         "Belgium"sv, // Name
@@ -576,7 +576,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\be-lgflag.gif"sv, // FlagFile
         "32"sv, // CallingCode
     }, {1, 1, 0}},
-     "BE"sv, ""sv, ""sv},
+     "BE"sv, "Europe/Brussels"sv, ""sv},
     // 27 Belize
     {{{
         "Belize"sv, // Name
@@ -597,7 +597,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bh-lgflag.gif"sv, // FlagFile
         "501"sv, // CallingCode
     }, {-6, 0, 0}},
-     "BH"sv, ""sv, ""sv},
+     "BH"sv, "America/Belize"sv, ""sv},
     // 28 Benin
     {{{
         "Benin"sv, // Name
@@ -618,7 +618,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bn-lgflag.gif"sv, // FlagFile
         "229"sv, // CallingCode
     }, {1, 0, 0}},
-     "BN"sv, ""sv, ""sv},
+     "BN"sv, "Africa/Porto-Novo"sv, "Africa/Lagos"sv},
     // 29 Bermuda
     {{{
         "Bermuda"sv, // Name
@@ -639,7 +639,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bd-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 1, 0}},
-     "BD"sv, ""sv, ""sv},
+     "BD"sv, "Atlantic/Bermuda"sv, ""sv},
     // 30 Bhutan
     {{{
         "Bhutan"sv, // Name
@@ -660,7 +660,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bt-lgflag.gif"sv, // FlagFile
         "975"sv, // CallingCode
     }, {6, 0, 0}},
-     "BT"sv, ""sv, ""sv},
+     "BT"sv, "Asia/Thimphu"sv, ""sv},
     // 31 Bolivia
     {{{
         "Bolivia"sv, // Name
@@ -681,7 +681,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bl-lgflag.gif"sv, // FlagFile
         "591"sv, // CallingCode
     }, {-4, 0, 0}},
-     "BL"sv, ""sv, ""sv},
+     "BL"sv, "America/La_Paz"sv, ""sv},
     // 32 Bosnia and Herzegovina
     {{{
         "Bosnia and Herzegovina"sv, // Name
@@ -702,7 +702,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bk-lgflag.gif"sv, // FlagFile
         "387"sv, // CallingCode
     }, {1, 1, 0}},
-     "BK"sv, ""sv, ""sv},
+     "BK"sv, "Europe/Sarajevo"sv, "Europe/Belgrade"sv},
     // 33 Botswana
     {{{
         "Botswana"sv, // Name
@@ -723,7 +723,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bc-lgflag.gif"sv, // FlagFile
         "267"sv, // CallingCode
     }, {2, 0, 0}},
-     "BC"sv, ""sv, ""sv},
+     "BC"sv, "Africa/Gaborone"sv, "Africa/Maputo"sv},
     // 34 Bouvet Island
     {{{
         "Bouvet Island"sv, // Name
@@ -765,7 +765,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\br-lgflag.gif"sv, // FlagFile
         "55"sv, // CallingCode
     }, {-3, 1, 0}},
-     "BR"sv, ""sv, ""sv},
+     "BR"sv, "America/Sao_Paulo"sv, ""sv},
     // 36 British Indian Ocean Territory
     {{{
         "British Indian Ocean Territory"sv, // Name
@@ -807,7 +807,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\vi-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VI"sv, ""sv, ""sv},
+     "VI"sv, "America/Tortola"sv, "America/Puerto_Rico"sv},
     // 38 Brunei
     {{{
         "Brunei"sv, // Name
@@ -828,7 +828,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bx-lgflag.gif"sv, // FlagFile
         "673"sv, // CallingCode
     }, {8, 0, 0}},
-     "BX"sv, ""sv, ""sv},
+     "BX"sv, "Asia/Brunei"sv, "Asia/Kuching"sv},
     // 39 Bulgaria
     {{{
         "Bulgaria"sv, // Name
@@ -849,7 +849,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bu-lgflag.gif"sv, // FlagFile
         "359"sv, // CallingCode
     }, {2, 1, 0}},
-     "BU"sv, ""sv, ""sv},
+     "BU"sv, "Europe/Sofia"sv, ""sv},
     // 40 Burkina Faso
     {{{
         "Burkina Faso"sv, // Name
@@ -870,7 +870,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\uv-lgflag.gif"sv, // FlagFile
         "226"sv, // CallingCode
     }, {0, 0, 0}},
-     "UV"sv, ""sv, ""sv},
+     "UV"sv, "Africa/Ouagadougou"sv, "Africa/Abidjan"sv},
     // 41 Burma
     {{{
         "Burma"sv, // Name
@@ -912,7 +912,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\by-lgflag.gif"sv, // FlagFile
         "257"sv, // CallingCode
     }, {2, 0, 0}},
-     "BY"sv, ""sv, ""sv},
+     "BY"sv, "Africa/Bujumbura"sv, "Africa/Maputo"sv},
     // 43 Cambodia
     {{{
         "Cambodia"sv, // Name
@@ -933,7 +933,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cb-lgflag.gif"sv, // FlagFile
         "855"sv, // CallingCode
     }, {7, 0, 0}},
-     "CB"sv, ""sv, ""sv},
+     "CB"sv, "Asia/Phnom_Penh"sv, "Asia/Bangkok"sv},
     // 44 Cameroon
     {{{
         "Cameroon"sv, // Name
@@ -954,7 +954,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cm-lgflag.gif"sv, // FlagFile
         "237"sv, // CallingCode
     }, {1, 0, 0}},
-     "CM"sv, ""sv, ""sv},
+     "CM"sv, "Africa/Douala"sv, "Africa/Lagos"sv},
     // 45 Canada
     {{{
         "Canada"sv, // Name
@@ -975,7 +975,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ca-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-5, 1, 0}},
-     "CA"sv, ""sv, ""sv},
+     "CA"sv, "America/Toronto"sv, ""sv},
     // 46 Cape Verde
     {{{
         "Cape Verde"sv, // Name
@@ -996,7 +996,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cv-lgflag.gif"sv, // FlagFile
         "238"sv, // CallingCode
     }, {-1, 0, 0}},
-     "CV"sv, ""sv, ""sv},
+     "CV"sv, "Atlantic/Cape_Verde"sv, ""sv},
     // 47 Cayman Islands
     {{{
         "Cayman Islands"sv, // Name
@@ -1017,7 +1017,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cj-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-5, 0, 0}},
-     "CJ"sv, ""sv, ""sv},
+     "CJ"sv, "America/Cayman"sv, "America/Panama"sv},
     // 48 Central African Republic
     {{{
         "Central African Republic"sv, // Name
@@ -1038,7 +1038,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ct-lgflag.gif"sv, // FlagFile
         "236"sv, // CallingCode
     }, {1, 0, 0}},
-     "CT"sv, ""sv, ""sv},
+     "CT"sv, "Africa/Bangui"sv, "Africa/Lagos"sv},
     // 49 Chad
     {{{
         "Chad"sv, // Name
@@ -1059,7 +1059,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cd-lgflag.gif"sv, // FlagFile
         "235"sv, // CallingCode
     }, {1, 0, 0}},
-     "CD"sv, ""sv, ""sv},
+     "CD"sv, "Africa/Ndjamena"sv, ""sv},
     // 50 Chile
     {{{
         "Chile"sv, // Name
@@ -1080,7 +1080,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ci-lgflag.gif"sv, // FlagFile
         "56"sv, // CallingCode
     }, {-4, 1, 0}},
-     "CI"sv, ""sv, ""sv},
+     "CI"sv, "America/Santiago"sv, ""sv},
     // 51 China
     {{{
         "China"sv, // Name
@@ -1101,7 +1101,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ch-lgflag.gif"sv, // FlagFile
         "86"sv, // CallingCode
     }, {8, 0, 0}},
-     "CH"sv, ""sv, ""sv},
+     "CH"sv, "Asia/Shanghai"sv, ""sv},
     // 52 Christmas Island
     {{{
         "Christmas Island"sv, // Name
@@ -1122,7 +1122,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cr-lgflag.gif"sv, // FlagFile
         "672"sv, // CallingCode
     }, {-10, 0, 0}},
-     "KT"sv, ""sv, ""sv},
+     "KT"sv, "Indian/Christmas"sv, "Asia/Bangkok"sv},
     // 53 Clipperton Island
     {{{
         "Clipperton Island"sv, // Name
@@ -1164,7 +1164,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ck-lgflag.gif"sv, // FlagFile
         "672"sv, // CallingCode
     }, {-5, 1, 0}},
-     "CK"sv, ""sv, ""sv},
+     "CK"sv, "Indian/Cocos"sv, "Asia/Yangon"sv},
     // 55 Colombia
     {{{
         "Colombia"sv, // Name
@@ -1185,7 +1185,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\co-lgflag.gif"sv, // FlagFile
         "57"sv, // CallingCode
     }, {-5, 0, 0}},
-     "CO"sv, ""sv, ""sv},
+     "CO"sv, "America/Bogota"sv, ""sv},
     // 56 Comoros
     {{{
         "Comoros"sv, // Name
@@ -1227,7 +1227,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cg-lgflag.gif"sv, // FlagFile
         "242"sv, // CallingCode
     }, {1, 0, 0}},
-     "CG"sv, ""sv, ""sv},
+     "CG"sv, "Africa/Kinshasa"sv, "Africa/Lagos"sv},
     // 58 Congo, Republic of the
     {{{
         "Congo, Republic of the"sv, // Name
@@ -1248,7 +1248,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cf-lgflag.gif"sv, // FlagFile
         "242"sv, // CallingCode
     }, {1, 0, 0}},
-     "CF"sv, ""sv, ""sv},
+     "CF"sv, "Africa/Brazzaville"sv, "Africa/Lagos"sv},
     // 59 Cook Islands
     {{{
         "Cook Islands"sv, // Name
@@ -1269,7 +1269,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cw-lgflag.gif"sv, // FlagFile
         "682"sv, // CallingCode
     }, {-10, 1, 0}},
-     "CW"sv, ""sv, ""sv},
+     "CW"sv, "Pacific/Rarotonga"sv, ""sv},
     // 60 Coral Sea Islands
     {{{
         "Coral Sea Islands"sv, // Name
@@ -1311,7 +1311,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cs-lgflag.gif"sv, // FlagFile
         "506"sv, // CallingCode
     }, {-6, 0, 0}},
-     "CS"sv, ""sv, ""sv},
+     "CS"sv, "America/Costa_Rica"sv, ""sv},
     // 62 Cote d'Ivoire
     {{{
         "Cote d'Ivoire"sv, // Name
@@ -1332,7 +1332,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\iv-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {0, 0, 0}},
-     "IV"sv, ""sv, ""sv},
+     "IV"sv, "Africa/Abidjan"sv, ""sv},
     // 63 Croatia
     {{{
         "Croatia"sv, // Name
@@ -1353,7 +1353,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\hr-lgflag.gif"sv, // FlagFile
         "385"sv, // CallingCode
     }, {1, 1, 0}},
-     "HR"sv, ""sv, ""sv},
+     "HR"sv, "Europe/Zagreb"sv, "Europe/Belgrade"sv},
     // 64 Cuba
     {{{
         "Cuba"sv, // Name
@@ -1374,7 +1374,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cu-lgflag.gif"sv, // FlagFile
         "53"sv, // CallingCode
     }, {-5, 1, 0}},
-     "CU"sv, ""sv, ""sv},
+     "CU"sv, "America/Havana"sv, ""sv},
     // 65 Cyprus
     {{{
         "Cyprus"sv, // Name
@@ -1395,7 +1395,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cy-lgflag.gif"sv, // FlagFile
         "357"sv, // CallingCode
     }, {2, 1, 0}},
-     "CY"sv, ""sv, ""sv},
+     "CY"sv, "Asia/Nicosia"sv, ""sv},
     // 66 Czech Republic
     {{{
         "Czech Republic"sv, // Name
@@ -1416,7 +1416,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ez-lgflag.gif"sv, // FlagFile
         "420"sv, // CallingCode
     }, {1, 1, 0}},
-     "EZ"sv, ""sv, ""sv},
+     "EZ"sv, "Europe/Prague"sv, ""sv},
     // 67 Denmark
     {{{
         "Denmark"sv, // Name
@@ -1437,7 +1437,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\da-lgflag.gif"sv, // FlagFile
         "45"sv, // CallingCode
     }, {1, 1, 0}},
-     "DA"sv, ""sv, ""sv},
+     "DA"sv, "Europe/Copenhagen"sv, "Europe/Berlin"sv},
     // 68 Djibouti
     {{{
         "Djibouti"sv, // Name
@@ -1458,7 +1458,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\dj-lgflag.gif"sv, // FlagFile
         "253"sv, // CallingCode
     }, {3, 0, 0}},
-     "DJ"sv, ""sv, ""sv},
+     "DJ"sv, "Africa/Djibouti"sv, "Africa/Nairobi"sv},
     // 69 Dominica
     {{{
         "Dominica"sv, // Name
@@ -1479,7 +1479,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\do-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "DO"sv, ""sv, ""sv},
+     "DO"sv, "America/Dominica"sv, "America/Puerto_Rico"sv},
     // 70 Dominican Republic
     {{{
         "Dominican Republic"sv, // Name
@@ -1500,7 +1500,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\dr-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "DR"sv, ""sv, ""sv},
+     "DR"sv, "America/Santo_Domingo"sv, ""sv},
     // 71 East Timor
     {{{
         "East Timor"sv, // Name
@@ -1542,7 +1542,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ec-lgflag.gif"sv, // FlagFile
         "593"sv, // CallingCode
     }, {-5, 0, 0}},
-     "EC"sv, ""sv, ""sv},
+     "EC"sv, "America/Guayaquil"sv, ""sv},
     // 73 Egypt
     {{{
         "Egypt"sv, // Name
@@ -1563,7 +1563,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\eg-lgflag.gif"sv, // FlagFile
         "20"sv, // CallingCode
     }, {2, 1, 0}},
-     "EG"sv, ""sv, ""sv},
+     "EG"sv, "Africa/Cairo"sv, ""sv},
     // 74 El Salvador
     {{{
         "El Salvador"sv, // Name
@@ -1584,7 +1584,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\es-lgflag.gif"sv, // FlagFile
         "503"sv, // CallingCode
     }, {-6, 0, 0}},
-     "ES"sv, ""sv, ""sv},
+     "ES"sv, "America/El_Salvador"sv, ""sv},
     // 75 Equatorial Guinea
     {{{
         "Equatorial Guinea"sv, // Name
@@ -1605,7 +1605,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ek-lgflag.gif"sv, // FlagFile
         "240"sv, // CallingCode
     }, {1, 0, 0}},
-     "EK"sv, ""sv, ""sv},
+     "EK"sv, "Africa/Malabo"sv, "Africa/Lagos"sv},
     // 76 Eritrea
     {{{
         "Eritrea"sv, // Name
@@ -1626,7 +1626,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\er-lgflag.gif"sv, // FlagFile
         "291"sv, // CallingCode
     }, {3, 0, 0}},
-     "ER"sv, ""sv, ""sv},
+     "ER"sv, "Africa/Asmara"sv, "Africa/Nairobi"sv},
     // 77 Estonia
     {{{
         "Estonia"sv, // Name
@@ -1647,7 +1647,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\en-lgflag.gif"sv, // FlagFile
         "372"sv, // CallingCode
     }, {2, 1, 0}},
-     "EN"sv, ""sv, ""sv},
+     "EN"sv, "Europe/Tallinn"sv, ""sv},
     // 78 Ethiopia
     {{{
         "Ethiopia"sv, // Name
@@ -1668,7 +1668,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\et-lgflag.gif"sv, // FlagFile
         "251"sv, // CallingCode
     }, {3, 0, 0}},
-     "ET"sv, ""sv, ""sv},
+     "ET"sv, "Africa/Addis_Ababa"sv, "Africa/Nairobi"sv},
     // 79 Europa Island
     {{{
         "Europa Island"sv, // Name
@@ -1710,7 +1710,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fk-lgflag.gif"sv, // FlagFile
         "500"sv, // CallingCode
     }, {-4, 1, 0}},
-     "FK"sv, ""sv, ""sv},
+     "FK"sv, "Atlantic/Stanley"sv, ""sv},
     // 81 Faroe Islands
     {{{
         "Faroe Islands"sv, // Name
@@ -1731,7 +1731,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fo-lgflag.gif"sv, // FlagFile
         "298"sv, // CallingCode
     }, {0, 1, 0}},
-     "FO"sv, ""sv, ""sv},
+     "FO"sv, "Atlantic/Faroe"sv, ""sv},
     // 82 Fiji
     {{{
         "Fiji"sv, // Name
@@ -1752,7 +1752,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fj-lgflag.gif"sv, // FlagFile
         "679"sv, // CallingCode
     }, {12, 0, 0}},
-     "FJ"sv, ""sv, ""sv},
+     "FJ"sv, "Pacific/Fiji"sv, ""sv},
     // 83 Finland
     {{{
         "Finland"sv, // Name
@@ -1773,7 +1773,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fi-lgflag.gif"sv, // FlagFile
         "358"sv, // CallingCode
     }, {2, 1, 0}},
-     "FI"sv, ""sv, ""sv},
+     "FI"sv, "Europe/Helsinki"sv, ""sv},
     // 84 France
     {{{
         "France"sv, // Name
@@ -1794,7 +1794,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fr-lgflag.gif"sv, // FlagFile
         "33"sv, // CallingCode
     }, {1, 1, 0}},
-     "FR"sv, ""sv, ""sv},
+     "FR"sv, "Europe/Paris"sv, ""sv},
     // 85 French Guiana
     {{{
         "French Guiana"sv, // Name
@@ -1815,7 +1815,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fs-lgflag.gif"sv, // FlagFile
         "594"sv, // CallingCode
     }, {-3, 0, 0}},
-     "FG"sv, ""sv, ""sv},
+     "FG"sv, "America/Cayenne"sv, ""sv},
     // 86 French Polynesia
     {{{
         "French Polynesia"sv, // Name
@@ -1836,7 +1836,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\fp-lgflag.gif"sv, // FlagFile
         "689"sv, // CallingCode
     }, {-10, 0, 0}},
-     "FP"sv, ""sv, ""sv},
+     "FP"sv, "Pacific/Tahiti"sv, ""sv},
     // 87 French Southern and Antarctic Lands
     {{{
         "French Southern and Antarctic Lands"sv, // Name
@@ -1878,7 +1878,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gb-lgflag.gif"sv, // FlagFile
         "241"sv, // CallingCode
     }, {1, 0, 0}},
-     "GB"sv, ""sv, ""sv},
+     "GB"sv, "Africa/Libreville"sv, "Africa/Lagos"sv},
     // 89 Gambia, The
     {{{
         "Gambia, The"sv, // Name
@@ -1899,7 +1899,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ga-lgflag.gif"sv, // FlagFile
         "220"sv, // CallingCode
     }, {0, 0, 0}},
-     "GA"sv, ""sv, ""sv},
+     "GA"sv, "Africa/Banjul"sv, "Africa/Abidjan"sv},
     // 90 Gaza Strip
     {{{
         "Gaza Strip"sv, // Name
@@ -1941,7 +1941,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gg-lgflag.gif"sv, // FlagFile
         "995"sv, // CallingCode
     }, {4, 0, 0}},
-     "GG"sv, ""sv, ""sv},
+     "GG"sv, "Asia/Tbilisi"sv, ""sv},
     // 92 Germany
     {{{
         "Germany"sv, // Name
@@ -1962,7 +1962,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gm-lgflag.gif"sv, // FlagFile
         "49"sv, // CallingCode
     }, {1, 1, 0}},
-     "GM"sv, ""sv, ""sv},
+     "GM"sv, "Europe/Berlin"sv, ""sv},
     // 93 Ghana
     {{{
         "Ghana"sv, // Name
@@ -1983,7 +1983,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gh-lgflag.gif"sv, // FlagFile
         "233"sv, // CallingCode
     }, {0, 0, 0}},
-     "GH"sv, ""sv, ""sv},
+     "GH"sv, "Africa/Accra"sv, "Africa/Abidjan"sv},
     // 94 Gibraltar
     {{{
         "Gibraltar"sv, // Name
@@ -2004,7 +2004,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gi-lgflag.gif"sv, // FlagFile
         "350"sv, // CallingCode
     }, {1, 1, 0}},
-     "GI"sv, ""sv, ""sv},
+     "GI"sv, "Europe/Gibraltar"sv, ""sv},
     // 95 Glorioso Islands
     {{{
         "Glorioso Islands"sv, // Name
@@ -2046,7 +2046,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gr-lgflag.gif"sv, // FlagFile
         "30"sv, // CallingCode
     }, {1, 1, 0}},
-     "GR"sv, ""sv, ""sv},
+     "GR"sv, "Europe/Athens"sv, ""sv},
     // 97 Greenland
     {{{
         "Greenland"sv, // Name
@@ -2067,7 +2067,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gl-lgflag.gif"sv, // FlagFile
         "299"sv, // CallingCode
     }, {-3, 1, 0}},
-     "GL"sv, ""sv, ""sv},
+     "GL"sv, "America/Nuuk"sv, ""sv},
     // 98 Grenada
     {{{
         "Grenada"sv, // Name
@@ -2088,7 +2088,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gj-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "GJ"sv, ""sv, ""sv},
+     "GJ"sv, "America/Grenada"sv, "America/Puerto_Rico"sv},
     // 99 Guadeloupe
     {{{
         "Guadeloupe"sv, // Name
@@ -2109,7 +2109,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gp-lgflag.gif"sv, // FlagFile
         "590"sv, // CallingCode
     }, {-4, 0, 0}},
-     "GP"sv, ""sv, ""sv},
+     "GP"sv, "America/Guadeloupe"sv, "America/Puerto_Rico"sv},
     // 100 Guam
     {{{
         "Guam"sv, // Name
@@ -2130,7 +2130,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gq-lgflag.gif"sv, // FlagFile
         "671"sv, // CallingCode
     }, {10, 0, 0}},
-     "GQ"sv, ""sv, ""sv},
+     "GQ"sv, "Pacific/Guam"sv, ""sv},
     // 101 Guatemala
     {{{
         "Guatemala"sv, // Name
@@ -2151,7 +2151,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gt-lgflag.gif"sv, // FlagFile
         "502"sv, // CallingCode
     }, {-6, 0, 0}},
-     "GT"sv, ""sv, ""sv},
+     "GT"sv, "America/Guatemala"sv, ""sv},
     // 102 Guernsey
     {{{
         "Guernsey"sv, // Name
@@ -2193,7 +2193,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gv-lgflag.gif"sv, // FlagFile
         "224"sv, // CallingCode
     }, {0, 0, 0}},
-     "GV"sv, ""sv, ""sv},
+     "GV"sv, "Africa/Conakry"sv, "Africa/Abidjan"sv},
     // 104 Guinea-Bissau
     {{{
         "Guinea-Bissau"sv, // Name
@@ -2214,7 +2214,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pu-lgflag.gif"sv, // FlagFile
         "245"sv, // CallingCode
     }, {-1, 0, 0}},
-     "PU"sv, ""sv, ""sv},
+     "PU"sv, "Africa/Bissau"sv, ""sv},
     // 105 Guyana
     {{{
         "Guyana"sv, // Name
@@ -2235,7 +2235,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\gy-lgflag.gif"sv, // FlagFile
         "592"sv, // CallingCode
     }, {-3, 0, 0}},
-     "GY"sv, ""sv, ""sv},
+     "GY"sv, "America/Guyana"sv, ""sv},
     // 106 Haiti
     {{{
         "Haiti"sv, // Name
@@ -2256,7 +2256,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ha-lgflag.gif"sv, // FlagFile
         "509"sv, // CallingCode
     }, {-5, 1, 0}},
-     "HA"sv, ""sv, ""sv},
+     "HA"sv, "America/Port-au-Prince"sv, ""sv},
     // 107 Heard Island and McDonald Islands
     {{{
         "Heard Island and McDonald Islands"sv, // Name
@@ -2298,7 +2298,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\vt-lgflag.gif"sv, // FlagFile
         "379"sv, // CallingCode
     }, {1, 1, 0}},
-     "VT"sv, ""sv, ""sv},
+     "VT"sv, "Europe/Vatican"sv, "Europe/Rome"sv},
     // 109 Honduras
     {{{
         "Honduras"sv, // Name
@@ -2319,7 +2319,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ho-lgflag.gif"sv, // FlagFile
         "504"sv, // CallingCode
     }, {-6, 0, 0}},
-     "HO"sv, ""sv, ""sv},
+     "HO"sv, "America/Tegucigalpa"sv, ""sv},
     // 110 Hong Kong
     {{{
         "Hong Kong"sv, // Name
@@ -2340,7 +2340,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\hk-lgflag.gif"sv, // FlagFile
         "852"sv, // CallingCode
     }, {8, 0, 0}},
-     "HK"sv, ""sv, ""sv},
+     "HK"sv, "Asia/Hong_Kong"sv, ""sv},
     // 111 Howland Island
     {{{
         "Howland Island"sv, // Name
@@ -2382,7 +2382,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\hu-lgflag.gif"sv, // FlagFile
         "36"sv, // CallingCode
     }, {1, 1, 0}},
-     "HU"sv, ""sv, ""sv},
+     "HU"sv, "Europe/Budapest"sv, ""sv},
     // 113 Iceland
     {{{
         "Iceland"sv, // Name
@@ -2403,7 +2403,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ic-lgflag.gif"sv, // FlagFile
         "354"sv, // CallingCode
     }, {0, 0, 0}},
-     "IC"sv, ""sv, ""sv},
+     "IC"sv, "Atlantic/Reykjavik"sv, "Africa/Abidjan"sv},
     // 114 India
     {{{
         "India"sv, // Name
@@ -2424,7 +2424,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\in-lgflag.gif"sv, // FlagFile
         "91"sv, // CallingCode
     }, {5, 0, 30}},
-     "IN"sv, ""sv, ""sv},
+     "IN"sv, "Asia/Kolkata"sv, ""sv},
     // 115 Indian Ocean
     {{{
         "Indian Ocean"sv, // Name
@@ -2466,7 +2466,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\id-lgflag.gif"sv, // FlagFile
         "62"sv, // CallingCode
     }, {8, 0, 0}},
-     "ID"sv, ""sv, ""sv},
+     "ID"sv, "Asia/Jakarta"sv, ""sv},
     // 117 Iran
     {{{
         "Iran"sv, // Name
@@ -2487,7 +2487,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ir-lgflag.gif"sv, // FlagFile
         "98"sv, // CallingCode
     }, {3, 0, 30}},
-     "IR"sv, ""sv, ""sv},
+     "IR"sv, "Asia/Tehran"sv, ""sv},
     // 118 Iraq
     {{{
         "Iraq"sv, // Name
@@ -2508,7 +2508,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\iz-lgflag.gif"sv, // FlagFile
         "964"sv, // CallingCode
     }, {3, 1, 0}},
-     "IZ"sv, ""sv, ""sv},
+     "IZ"sv, "Asia/Baghdad"sv, ""sv},
     // 119 Ireland
     {{{
         "Ireland"sv, // Name
@@ -2529,7 +2529,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ei-lgflag.gif"sv, // FlagFile
         "353"sv, // CallingCode
     }, {0, 1, 0}},
-     "EI"sv, ""sv, ""sv},
+     "EI"sv, "Europe/Dublin"sv, ""sv},
     // 120 Israel
     {{{
         "Israel"sv, // Name
@@ -2550,7 +2550,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\is-lgflag.gif"sv, // FlagFile
         "972"sv, // CallingCode
     }, {2, 1, 0}},
-     "IS"sv, ""sv, ""sv},
+     "IS"sv, "Asia/Jerusalem"sv, ""sv},
     // 121 Italy
     {{{
         "Italy"sv, // Name
@@ -2571,7 +2571,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\it-lgflag.gif"sv, // FlagFile
         "39"sv, // CallingCode
     }, {1, 1, 0}},
-     "IT"sv, ""sv, ""sv},
+     "IT"sv, "Europe/Rome"sv, ""sv},
     // 122 Jamaica
     {{{
         "Jamaica"sv, // Name
@@ -2592,7 +2592,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\jm-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-5, 0, 0}},
-     "JM"sv, ""sv, ""sv},
+     "JM"sv, "America/Jamaica"sv, ""sv},
     // 123 Jan Mayen
     {{{
         "Jan Mayen"sv, // Name
@@ -2634,7 +2634,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ja-lgflag.gif"sv, // FlagFile
         "81"sv, // CallingCode
     }, {9, 0, 0}},
-     "JA"sv, ""sv, ""sv},
+     "JA"sv, "Asia/Tokyo"sv, ""sv},
     // 125 Jarvis Island
     {{{
         "Jarvis Island"sv, // Name
@@ -2718,7 +2718,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\jo-lgflag.gif"sv, // FlagFile
         "962"sv, // CallingCode
     }, {2, 1, 0}},
-     "JO"sv, ""sv, ""sv},
+     "JO"sv, "Asia/Amman"sv, ""sv},
     // 129 Juan de Nova Island
     {{{
         "Juan de Nova Island"sv, // Name
@@ -2760,7 +2760,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\kz-lgflag.gif"sv, // FlagFile
         "7"sv, // CallingCode
     }, {6, 1, 0}},
-     "KZ"sv, ""sv, ""sv},
+     "KZ"sv, "Asia/Almaty"sv, ""sv},
     // 131 Kenya
     {{{
         "Kenya"sv, // Name
@@ -2781,7 +2781,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ke-lgflag.gif"sv, // FlagFile
         "254"sv, // CallingCode
     }, {3, 0, 0}},
-     "KE"sv, ""sv, ""sv},
+     "KE"sv, "Africa/Nairobi"sv, ""sv},
     // 132 Kingman Reef
     {{{
         "Kingman Reef"sv, // Name
@@ -2823,7 +2823,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\kr-lgflag.gif"sv, // FlagFile
         "686"sv, // CallingCode
     }, {12, 0, 0}},
-     "KR"sv, ""sv, ""sv},
+     "KR"sv, "Pacific/Tarawa"sv, ""sv},
     // 134 Korea, North
     {{{
         "Korea, North"sv, // Name
@@ -2844,7 +2844,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\kn-lgflag.gif"sv, // FlagFile
         "850"sv, // CallingCode
     }, {9, 0, 0}},
-     "KN"sv, ""sv, ""sv},
+     "KN"sv, "Asia/Pyongyang"sv, ""sv},
     // 135 Korea, South
     {{{
         "Korea, South"sv, // Name
@@ -2865,7 +2865,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ks-lgflag.gif"sv, // FlagFile
         "82"sv, // CallingCode
     }, {9, 0, 0}},
-     "KS"sv, ""sv, ""sv},
+     "KS"sv, "Asia/Seoul"sv, ""sv},
     // 136 Kuwait
     {{{
         "Kuwait"sv, // Name
@@ -2886,7 +2886,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ku-lgflag.gif"sv, // FlagFile
         "965"sv, // CallingCode
     }, {3, 0, 0}},
-     "KU"sv, ""sv, ""sv},
+     "KU"sv, "Asia/Kuwait"sv, "Asia/Riyadh"sv},
     // 137 Kyrgyzstan
     {{{
         "Kyrgyzstan"sv, // Name
@@ -2907,7 +2907,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\kg-lgflag.gif"sv, // FlagFile
         "996"sv, // CallingCode
     }, {5, 1, 0}},
-     "KG"sv, ""sv, ""sv},
+     "KG"sv, "Asia/Bishkek"sv, ""sv},
     // 138 Laos
     {{{
         "Laos"sv, // Name
@@ -2928,7 +2928,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\la-lgflag.gif"sv, // FlagFile
         "856"sv, // CallingCode
     }, {7, 0, 0}},
-     "LA"sv, ""sv, ""sv},
+     "LA"sv, "Asia/Vientiane"sv, "Asia/Bangkok"sv},
     // 139 Latvia
     {{{
         "Latvia"sv, // Name
@@ -2949,7 +2949,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\lg-lgflag.gif"sv, // FlagFile
         "371"sv, // CallingCode
     }, {2, 1, 0}},
-     "LG"sv, ""sv, ""sv},
+     "LG"sv, "Europe/Riga"sv, ""sv},
     // 140 Lebanon
     {{{
         "Lebanon"sv, // Name
@@ -2970,7 +2970,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\le-lgflag.gif"sv, // FlagFile
         "961"sv, // CallingCode
     }, {2, 1, 0}},
-     "LE"sv, ""sv, ""sv},
+     "LE"sv, "Asia/Beirut"sv, ""sv},
     // 141 Lesotho
     {{{
         "Lesotho"sv, // Name
@@ -2991,7 +2991,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\lt-lgflag.gif"sv, // FlagFile
         "266"sv, // CallingCode
     }, {2, 0, 0}},
-     "LT"sv, ""sv, ""sv},
+     "LT"sv, "Africa/Maseru"sv, "Africa/Johannesburg"sv},
     // 142 Liberia
     {{{
         "Liberia"sv, // Name
@@ -3012,7 +3012,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\li-lgflag.gif"sv, // FlagFile
         "231"sv, // CallingCode
     }, {0, 0, 0}},
-     "LI"sv, ""sv, ""sv},
+     "LI"sv, "Africa/Monrovia"sv, ""sv},
     // 143 Libya
     {{{
         "Libya"sv, // Name
@@ -3033,7 +3033,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ly-lgflag.gif"sv, // FlagFile
         "218"sv, // CallingCode
     }, {2, 0, 0}},
-     "LY"sv, ""sv, ""sv},
+     "LY"sv, "Africa/Tripoli"sv, ""sv},
     // 144 Liechtenstein
     {{{
         "Liechtenstein"sv, // Name
@@ -3054,7 +3054,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ls-lgflag.gif"sv, // FlagFile
         "423"sv, // CallingCode
     }, {1, 0, 0}},
-     "LS"sv, ""sv, ""sv},
+     "LS"sv, "Europe/Vaduz"sv, "Europe/Zurich"sv},
     // 145 Lithuania
     {{{
         "Lithuania"sv, // Name
@@ -3075,7 +3075,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\lh-lgflag.gif"sv, // FlagFile
         "370"sv, // CallingCode
     }, {2, 1, 0}},
-     "LH"sv, ""sv, ""sv},
+     "LH"sv, "Europe/Vilnius"sv, ""sv},
     // 146 Luxembourg
     {{{
         "Luxembourg"sv, // Name
@@ -3096,7 +3096,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\lu-lgflag.gif"sv, // FlagFile
         "352"sv, // CallingCode
     }, {1, 1, 0}},
-     "LU"sv, ""sv, ""sv},
+     "LU"sv, "Europe/Luxembourg"sv, "Europe/Brussels"sv},
     // 147 Macau
     {{{
         "Macau"sv, // Name
@@ -3138,7 +3138,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mk-lgflag.gif"sv, // FlagFile
         "289"sv, // CallingCode
     }, {1, 1, 0}},
-     "MK"sv, ""sv, ""sv},
+     "MK"sv, "Europe/Skopje"sv, "Europe/Belgrade"sv},
     // 149 Madagascar
     {{{
         "Madagascar"sv, // Name
@@ -3159,7 +3159,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ma-lgflag.gif"sv, // FlagFile
         "261"sv, // CallingCode
     }, {3, 0, 0}},
-     "MA"sv, ""sv, ""sv},
+     "MA"sv, "Indian/Antananarivo"sv, "Africa/Nairobi"sv},
     // 150 Malawi
     {{{
         "Malawi"sv, // Name
@@ -3180,7 +3180,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mi-lgflag.gif"sv, // FlagFile
         "265"sv, // CallingCode
     }, {2, 0, 0}},
-     "MI"sv, ""sv, ""sv},
+     "MI"sv, "Africa/Blantyre"sv, "Africa/Maputo"sv},
     // 151 Malaysia
     {{{
         "Malaysia"sv, // Name
@@ -3201,7 +3201,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\my-lgflag.gif"sv, // FlagFile
         "60"sv, // CallingCode
     }, {8, 0, 0}},
-     "MY"sv, ""sv, ""sv},
+     "MY"sv, "Asia/Kuala_Lumpur"sv, "Asia/Singapore"sv},
     // 152 Maldives
     {{{
         "Maldives"sv, // Name
@@ -3222,7 +3222,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mv-lgflag.gif"sv, // FlagFile
         "960"sv, // CallingCode
     }, {5, 0, 0}},
-     "MV"sv, ""sv, ""sv},
+     "MV"sv, "Indian/Maldives"sv, ""sv},
     // 153 Mali
     {{{
         "Mali"sv, // Name
@@ -3243,7 +3243,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ml-lgflag.gif"sv, // FlagFile
         "223"sv, // CallingCode
     }, {0, 0, 0}},
-     "ML"sv, ""sv, ""sv},
+     "ML"sv, "Africa/Bamako"sv, "Africa/Abidjan"sv},
     // 154 Malta
     {{{
         "Malta"sv, // Name
@@ -3264,7 +3264,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mt-lgflag.gif"sv, // FlagFile
         "356"sv, // CallingCode
     }, {1, 1, 0}},
-     "MT"sv, ""sv, ""sv},
+     "MT"sv, "Europe/Malta"sv, ""sv},
     // 155 Man, Isle of
     {{{
         "Man, Isle of"sv, // Name
@@ -3306,7 +3306,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\rm-lgflag.gif"sv, // FlagFile
         "692"sv, // CallingCode
     }, {12, 0, 0}},
-     "RM"sv, ""sv, ""sv},
+     "RM"sv, "Pacific/Majuro"sv, "Pacific/Kwajalein"sv},
     // 157 Martinique
     {{{
         "Martinique"sv, // Name
@@ -3327,7 +3327,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mb-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {-4, 0, 0}},
-     "MB"sv, ""sv, ""sv},
+     "MB"sv, "America/Martinique"sv, ""sv},
     // 158 Mauritania
     {{{
         "Mauritania"sv, // Name
@@ -3348,7 +3348,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mr-lgflag.gif"sv, // FlagFile
         "222"sv, // CallingCode
     }, {0, 0, 0}},
-     "MR"sv, ""sv, ""sv},
+     "MR"sv, "Africa/Nouakchott"sv, "Africa/Abidjan"sv},
     // 159 Mauritius
     {{{
         "Mauritius"sv, // Name
@@ -3369,7 +3369,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mp-lgflag.gif"sv, // FlagFile
         "230"sv, // CallingCode
     }, {4, 0, 0}},
-     "MP"sv, ""sv, ""sv},
+     "MP"sv, "Indian/Mauritius"sv, ""sv},
     // 160 Mayotte
     {{{
         "Mayotte"sv, // Name
@@ -3411,7 +3411,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mx-lgflag.gif"sv, // FlagFile
         "5201(5202,5203,5204,5205,5206,5207)"sv, // CallingCode
     }, {-6, 0, 0}},
-     "MX"sv, ""sv, ""sv},
+     "MX"sv, "America/Mexico_City"sv, ""sv},
     // 162 Micronesia, Federated States of
     {{{
         "Micronesia, Federated States of"sv, // Name
@@ -3474,7 +3474,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\md-lgflag.gif"sv, // FlagFile
         "373"sv, // CallingCode
     }, {2, 1, 0}},
-     "MD"sv, ""sv, ""sv},
+     "MD"sv, "Europe/Chisinau"sv, ""sv},
     // 165 Monaco
     {{{
         "Monaco"sv, // Name
@@ -3495,7 +3495,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mn-lgflag.gif"sv, // FlagFile
         "377"sv, // CallingCode
     }, {1, 1, 0}},
-     "MN"sv, ""sv, ""sv},
+     "MN"sv, "Europe/Monaco"sv, "Europe/Paris"sv},
     // 166 Mongolia
     {{{
         "Mongolia"sv, // Name
@@ -3516,7 +3516,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mg-lgflag.gif"sv, // FlagFile
         "976"sv, // CallingCode
     }, {8, 0, 0}},
-     "MG"sv, ""sv, ""sv},
+     "MG"sv, "Asia/Ulaanbaatar"sv, ""sv},
     // 167 Montserrat
     {{{
         "Montserrat"sv, // Name
@@ -3558,7 +3558,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mo-lgflag.gif"sv, // FlagFile
         "212"sv, // CallingCode
     }, {0, 0, 0}},
-     "MO"sv, ""sv, ""sv},
+     "MO"sv, "Africa/Casablanca"sv, ""sv},
     // 169 Mozambique
     {{{
         "Mozambique"sv, // Name
@@ -3579,7 +3579,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mz-lgflag.gif"sv, // FlagFile
         "258"sv, // CallingCode
     }, {2, 0, 0}},
-     "MZ"sv, ""sv, ""sv},
+     "MZ"sv, "Africa/Maputo"sv, ""sv},
     // 170 Namibia
     {{{
         "Namibia"sv, // Name
@@ -3600,7 +3600,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\wa-lgflag.gif"sv, // FlagFile
         "264"sv, // CallingCode
     }, {1, 1, 0}},
-     "WA"sv, ""sv, ""sv},
+     "WA"sv, "Africa/Windhoek"sv, ""sv},
     // 171 Nauru
     {{{
         "Nauru"sv, // Name
@@ -3621,7 +3621,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nr-lgflag.gif"sv, // FlagFile
         "674"sv, // CallingCode
     }, {12, 0, 0}},
-     "NR"sv, ""sv, ""sv},
+     "NR"sv, "Pacific/Nauru"sv, ""sv},
     // 172 Navassa Island
     {{{
         "Navassa Island"sv, // Name
@@ -3663,7 +3663,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\np-lgflag.gif"sv, // FlagFile
         "977"sv, // CallingCode
     }, {5, 1, 45}},
-     "NP"sv, ""sv, ""sv},
+     "NP"sv, "Asia/Kathmandu"sv, ""sv},
     // 174 Netherlands
     {{{
         "Netherlands"sv, // Name
@@ -3684,7 +3684,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nl-lgflag.gif"sv, // FlagFile
         "31"sv, // CallingCode
     }, {1, 1, 0}},
-     "NL"sv, ""sv, ""sv},
+     "NL"sv, "Europe/Amsterdam"sv, "Europe/Brussels"sv},
     // 175 Netherlands Antilles
     {{{
         "Netherlands Antilles"sv, // Name
@@ -3705,7 +3705,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nt-lgflag.gif"sv, // FlagFile
         "599"sv, // CallingCode
     }, {-4, 0, 0}},
-     "NT"sv, ""sv, ""sv},
+     "NT"sv, "America/Curacao"sv, "America/Puerto_Rico"sv},
     // 176 New Caledonia
     {{{
         "New Caledonia"sv, // Name
@@ -3726,7 +3726,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\re-lgflag.gif"sv, // FlagFile
         "687"sv, // CallingCode
     }, {11, 0, 0}},
-     "NC"sv, ""sv, ""sv},
+     "NC"sv, "Pacific/Noumea"sv, ""sv},
     // 177 New Zealand
     {{{
         "New Zealand"sv, // Name
@@ -3747,7 +3747,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nz-lgflag.gif"sv, // FlagFile
         "64"sv, // CallingCode
     }, {12, 1, 0}},
-     "NZ"sv, ""sv, ""sv},
+     "NZ"sv, "Pacific/Auckland"sv, ""sv},
     // 178 Nicaragua
     {{{
         "Nicaragua"sv, // Name
@@ -3768,7 +3768,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nu-lgflag.gif"sv, // FlagFile
         "505"sv, // CallingCode
     }, {-6, 1, 0}},
-     "NU"sv, ""sv, ""sv},
+     "NU"sv, "America/Managua"sv, ""sv},
     // 179 Niger
     {{{
         "Niger"sv, // Name
@@ -3789,7 +3789,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ng-lgflag.gif"sv, // FlagFile
         "227"sv, // CallingCode
     }, {1, 0, 0}},
-     "NG"sv, ""sv, ""sv},
+     "NG"sv, "Africa/Niamey"sv, "Africa/Lagos"sv},
     // 180 Nigeria
     {{{
         "Nigeria"sv, // Name
@@ -3810,7 +3810,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ni-lgflag.gif"sv, // FlagFile
         "234"sv, // CallingCode
     }, {1, 0, 0}},
-     "NI"sv, ""sv, ""sv},
+     "NI"sv, "Africa/Lagos"sv, ""sv},
     // 181 Niue
     {{{
         "Niue"sv, // Name
@@ -3831,7 +3831,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ne-lgflag.gif"sv, // FlagFile
         "683"sv, // CallingCode
     }, {11, 0, 0}},
-     "NE"sv, ""sv, ""sv},
+     "NE"sv, "Pacific/Niue"sv, ""sv},
     // 182 Norfolk Island
     {{{
         "Norfolk Island"sv, // Name
@@ -3852,7 +3852,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nf-lgflag.gif"sv, // FlagFile
         "672"sv, // CallingCode
     }, {11, 0, 30}},
-     "NF"sv, ""sv, ""sv},
+     "NF"sv, "Pacific/Norfolk"sv, ""sv},
     // 183 Northern Mariana Islands
     {{{
         "Northern Mariana Islands"sv, // Name
@@ -3873,7 +3873,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\cq-lgflag.gif"sv, // FlagFile
         "670"sv, // CallingCode
     }, {10, 0, 0}},
-     "CQ"sv, ""sv, ""sv},
+     "CQ"sv, "Pacific/Saipan"sv, "Pacific/Guam"sv},
     // 184 Norway
     {{{
         "Norway"sv, // Name
@@ -3894,7 +3894,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\no-lgflag.gif"sv, // FlagFile
         "47"sv, // CallingCode
     }, {1, 1, 0}},
-     "NO"sv, ""sv, ""sv},
+     "NO"sv, "Europe/Oslo"sv, "Europe/Berlin"sv},
     // 185 Oman
     {{{
         "Oman"sv, // Name
@@ -3915,7 +3915,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\mu-lgflag.gif"sv, // FlagFile
         "968"sv, // CallingCode
     }, {4, 0, 0}},
-     "MU"sv, ""sv, ""sv},
+     "MU"sv, "Asia/Muscat"sv, "Asia/Dubai"sv},
     // 186 Pacific Ocean
     {{{
         "Pacific Ocean"sv, // Name
@@ -3957,7 +3957,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pk-lgflag.gif"sv, // FlagFile
         "92"sv, // CallingCode
     }, {5, 0, 0}},
-     "PK"sv, ""sv, ""sv},
+     "PK"sv, "Asia/Karachi"sv, ""sv},
     // 188 Palau
     {{{
         "Palau"sv, // Name
@@ -3978,7 +3978,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ps-lgflag.gif"sv, // FlagFile
         "680"sv, // CallingCode
     }, {9, 0, 0}},
-     "PS"sv, ""sv, ""sv},
+     "PS"sv, "Pacific/Palau"sv, ""sv},
     // 189 Palmyra Atoll
     {{{
         "Palmyra Atoll"sv, // Name
@@ -4020,7 +4020,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pm-lgflag.gif"sv, // FlagFile
         "507"sv, // CallingCode
     }, {-5, 0, 0}},
-     "PM"sv, ""sv, ""sv},
+     "PM"sv, "America/Panama"sv, ""sv},
     // 191 Papua New Guinea
     {{{
         "Papua New Guinea"sv, // Name
@@ -4041,7 +4041,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pp-lgflag.gif"sv, // FlagFile
         "675"sv, // CallingCode
     }, {10, 0, 0}},
-     "PP"sv, ""sv, ""sv},
+     "PP"sv, "Pacific/Port_Moresby"sv, ""sv},
     // 192 Paracel Islands
     {{{
         "Paracel Islands"sv, // Name
@@ -4083,7 +4083,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pa-lgflag.gif"sv, // FlagFile
         "595"sv, // CallingCode
     }, {-4, 1, 0}},
-     "PA"sv, ""sv, ""sv},
+     "PA"sv, "America/Asuncion"sv, ""sv},
     // 194 Peru
     {{{
         "Peru"sv, // Name
@@ -4104,7 +4104,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pe-lgflag.gif"sv, // FlagFile
         "51"sv, // CallingCode
     }, {-5, 0, 0}},
-     "PE"sv, ""sv, ""sv},
+     "PE"sv, "America/Lima"sv, ""sv},
     // 195 Philippines
     {{{
         "Philippines"sv, // Name
@@ -4125,7 +4125,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\rp-lgflag.gif"sv, // FlagFile
         "63"sv, // CallingCode
     }, {8, 0, 0}},
-     "RP"sv, ""sv, ""sv},
+     "RP"sv, "Asia/Manila"sv, ""sv},
     // 196 Pitcairn Islands
     {{{
         "Pitcairn Islands"sv, // Name
@@ -4167,7 +4167,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\pl-lgflag.gif"sv, // FlagFile
         "48"sv, // CallingCode
     }, {1, 1, 0}},
-     "PL"sv, ""sv, ""sv},
+     "PL"sv, "Europe/Warsaw"sv, ""sv},
     // 198 Portugal
     {{{
         "Portugal"sv, // Name
@@ -4188,7 +4188,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\po-lgflag.gif"sv, // FlagFile
         "351"sv, // CallingCode
     }, {1, 1, 0}},
-     "PO"sv, ""sv, ""sv},
+     "PO"sv, "Europe/Lisbon"sv, ""sv},
     // 199 Puerto Rico
     {{{
         "Puerto Rico"sv, // Name
@@ -4209,7 +4209,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\rq-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "RQ"sv, ""sv, ""sv},
+     "RQ"sv, "America/Puerto_Rico"sv, ""sv},
     // 200 Qatar
     {{{
         "Qatar"sv, // Name
@@ -4230,7 +4230,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\qa-lgflag.gif"sv, // FlagFile
         "974"sv, // CallingCode
     }, {3, 0, 0}},
-     "QA"sv, ""sv, ""sv},
+     "QA"sv, "Asia/Qatar"sv, ""sv},
     // 201 Reunion
     {{{
         "Reunion"sv, // Name
@@ -4251,7 +4251,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\re-lgflag.gif"sv, // FlagFile
         "262"sv, // CallingCode
     }, {4, 0, 0}},
-     "RE"sv, ""sv, ""sv},
+     "RE"sv, "Indian/Reunion"sv, "Asia/Dubai"sv},
     // 202 Romania
     {{{
         "Romania"sv, // Name
@@ -4272,7 +4272,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ro-lgflag.gif"sv, // FlagFile
         "40"sv, // CallingCode
     }, {2, 1, 0}},
-     "RO"sv, ""sv, ""sv},
+     "RO"sv, "Europe/Bucharest"sv, ""sv},
     // 203 Russia
     {{{
         "Russia"sv, // Name
@@ -4293,7 +4293,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\rs-lgflag.gif"sv, // FlagFile
         "7"sv, // CallingCode
     }, {3, 1, 0}},
-     "RS"sv, ""sv, ""sv},
+     "RS"sv, "Europe/Moscow"sv, ""sv},
     // 204 Rwanda
     {{{
         "Rwanda"sv, // Name
@@ -4314,7 +4314,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\rw-lgflag.gif"sv, // FlagFile
         "250"sv, // CallingCode
     }, {2, 0, 0}},
-     "RW"sv, ""sv, ""sv},
+     "RW"sv, "Africa/Kigali"sv, "Africa/Maputo"sv},
     // 205 Saint Helena
     {{{
         "Saint Helena"sv, // Name
@@ -4335,7 +4335,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sh-lgflag.gif"sv, // FlagFile
         "290"sv, // CallingCode
     }, {0, 0, 0}},
-     "SH"sv, ""sv, ""sv},
+     "SH"sv, "Atlantic/St_Helena"sv, "Africa/Abidjan"sv},
     // 206 Saint Kitts and Nevis
     {{{
         "Saint Kitts and Nevis"sv, // Name
@@ -4356,7 +4356,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sc-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "SC"sv, ""sv, ""sv},
+     "SC"sv, "America/St_Kitts"sv, "America/Puerto_Rico"sv},
     // 207 Saint Lucia
     {{{
         "Saint Lucia"sv, // Name
@@ -4377,7 +4377,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\st-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "ST"sv, ""sv, ""sv},
+     "ST"sv, "America/St_Lucia"sv, "America/Puerto_Rico"sv},
     // 208 Saint Pierre and Miquelon
     {{{
         "Saint Pierre and Miquelon"sv, // Name
@@ -4398,7 +4398,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sb-lgflag.gif"sv, // FlagFile
         "508"sv, // CallingCode
     }, {-3, 1, 0}},
-     "SB"sv, ""sv, ""sv},
+     "SB"sv, "America/Miquelon"sv, ""sv},
     // 209 Saint Vincent and the Grenadines
     {{{
         "Saint Vincent and the Grenadines"sv, // Name
@@ -4419,7 +4419,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\vc-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VC"sv, ""sv, ""sv},
+     "VC"sv, "America/St_Vincent"sv, "America/Puerto_Rico"sv},
     // 210 Samoa
     {{{
         "Samoa"sv, // Name
@@ -4440,7 +4440,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ws-lgflag.gif"sv, // FlagFile
         "685"sv, // CallingCode
     }, {-11, 0, 0}},
-     "WS"sv, ""sv, ""sv},
+     "WS"sv, "Pacific/Apia"sv, ""sv},
     // 211 San Marino
     {{{
         "San Marino"sv, // Name
@@ -4461,7 +4461,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sm-lgflag.gif"sv, // FlagFile
         "378"sv, // CallingCode
     }, {1, 1, 0}},
-     "SM"sv, ""sv, ""sv},
+     "SM"sv, "Europe/San_Marino"sv, "Europe/Rome"sv},
     // 212 Sao Tome and Principe
     {{{
         "Sao Tome and Principe"sv, // Name
@@ -4482,7 +4482,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tp-lgflag.gif"sv, // FlagFile
         "239"sv, // CallingCode
     }, {0, 0, 0}},
-     "TP"sv, ""sv, ""sv},
+     "TP"sv, "Africa/Sao_Tome"sv, ""sv},
     // 213 Saudi Arabia
     {{{
         "Saudi Arabia"sv, // Name
@@ -4503,7 +4503,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sa-lgflag.gif"sv, // FlagFile
         "966"sv, // CallingCode
     }, {3, 0, 0}},
-     "SA"sv, ""sv, ""sv},
+     "SA"sv, "Asia/Riyadh"sv, ""sv},
     // 214 Senegal
     {{{
         "Senegal"sv, // Name
@@ -4524,7 +4524,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sg-lgflag.gif"sv, // FlagFile
         "221"sv, // CallingCode
     }, {0, 0, 0}},
-     "SG"sv, ""sv, ""sv},
+     "SG"sv, "Africa/Dakar"sv, "Africa/Abidjan"sv},
     // 215 Serbia and Montenegro
     {{{
         "Serbia and Montenegro"sv, // Name
@@ -4545,7 +4545,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\yi-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {1, 0, 0}},
-     "YI"sv, ""sv, ""sv},
+     "YI"sv, "Europe/Belgrade"sv, ""sv},
     // 216 Seychelles
     {{{
         "Seychelles"sv, // Name
@@ -4566,7 +4566,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\se-lgflag.gif"sv, // FlagFile
         "248"sv, // CallingCode
     }, {4, 0, 0}},
-     "SE"sv, ""sv, ""sv},
+     "SE"sv, "Indian/Mahe"sv, "Asia/Dubai"sv},
     // 217 Sierra Leone
     {{{
         "Sierra Leone"sv, // Name
@@ -4587,7 +4587,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sl-lgflag.gif"sv, // FlagFile
         "232"sv, // CallingCode
     }, {0, 0, 0}},
-     "SL"sv, ""sv, ""sv},
+     "SL"sv, "Africa/Freetown"sv, "Africa/Abidjan"sv},
     // 218 Singapore
     {{{
         "Singapore"sv, // Name
@@ -4608,7 +4608,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sn-lgflag.gif"sv, // FlagFile
         "65"sv, // CallingCode
     }, {8, 0, 0}},
-     "SN"sv, ""sv, ""sv},
+     "SN"sv, "Asia/Singapore"sv, ""sv},
     // 219 Slovakia
     {{{
         "Slovakia"sv, // Name
@@ -4629,7 +4629,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\lo-lgflag.gif"sv, // FlagFile
         "421"sv, // CallingCode
     }, {1, 1, 0}},
-     "LO"sv, ""sv, ""sv},
+     "LO"sv, "Europe/Bratislava"sv, "Europe/Prague"sv},
     // 220 Slovenia
     {{{
         "Slovenia"sv, // Name
@@ -4650,7 +4650,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\si-lgflag.gif"sv, // FlagFile
         "386"sv, // CallingCode
     }, {1, 1, 0}},
-     "SI"sv, ""sv, ""sv},
+     "SI"sv, "Europe/Ljubljana"sv, "Europe/Belgrade"sv},
     // 221 Solomon Islands
     {{{
         "Solomon Islands"sv, // Name
@@ -4671,7 +4671,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\bp-lgflag.gif"sv, // FlagFile
         "677"sv, // CallingCode
     }, {11, 0, 0}},
-     "BP"sv, ""sv, ""sv},
+     "BP"sv, "Pacific/Guadalcanal"sv, ""sv},
     // 222 Somalia
     {{{
         "Somalia"sv, // Name
@@ -4692,7 +4692,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\so-lgflag.gif"sv, // FlagFile
         "252"sv, // CallingCode
     }, {3, 0, 0}},
-     "SO"sv, ""sv, ""sv},
+     "SO"sv, "Africa/Mogadishu"sv, "Africa/Nairobi"sv},
     // 223 South Africa
     {{{
         "South Africa"sv, // Name
@@ -4713,7 +4713,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sf-lgflag.gif"sv, // FlagFile
         "27"sv, // CallingCode
     }, {2, 0, 0}},
-     "SF"sv, ""sv, ""sv},
+     "SF"sv, "Africa/Johannesburg"sv, ""sv},
     // 224 South Georgia and the South Sandwich Islands
     {{{
         "South Georgia and the South Sandwich Islands"sv, // Name
@@ -4776,7 +4776,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sp-lgflag.gif"sv, // FlagFile
         "34"sv, // CallingCode
     }, {1, 1, 0}},
-     "SP"sv, ""sv, ""sv},
+     "SP"sv, "Europe/Madrid"sv, ""sv},
     // 227 Spratly Islands
     {{{
         "Spratly Islands"sv, // Name
@@ -4818,7 +4818,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ce-lgflag.gif"sv, // FlagFile
         "94"sv, // CallingCode
     }, {5, 0, 30}},
-     "CE"sv, ""sv, ""sv},
+     "CE"sv, "Asia/Colombo"sv, ""sv},
     // 229 Sudan
     {{{
         "Sudan"sv, // Name
@@ -4839,7 +4839,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\su-lgflag.gif"sv, // FlagFile
         "249"sv, // CallingCode
     }, {2, 0, 0}},
-     "SU"sv, ""sv, ""sv},
+     "SU"sv, "Africa/Khartoum"sv, ""sv},
     // 230 Suriname
     {{{
         "Suriname"sv, // Name
@@ -4860,7 +4860,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ns-lgflag.gif"sv, // FlagFile
         "597"sv, // CallingCode
     }, {-3, 0, 0}},
-     "NS"sv, ""sv, ""sv},
+     "NS"sv, "America/Paramaribo"sv, ""sv},
     // 231 Svalbard
     {{{
         "Svalbard"sv, // Name
@@ -4902,7 +4902,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\wz-lgflag.gif"sv, // FlagFile
         "268"sv, // CallingCode
     }, {2, 0, 0}},
-     "WZ"sv, ""sv, ""sv},
+     "WZ"sv, "Africa/Mbabane"sv, "Africa/Johannesburg"sv},
     // 233 Sweden
     {{{
         "Sweden"sv, // Name
@@ -4923,7 +4923,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sw-lgflag.gif"sv, // FlagFile
         "46"sv, // CallingCode
     }, {1, 1, 0}},
-     "SW"sv, ""sv, ""sv},
+     "SW"sv, "Europe/Stockholm"sv, "Europe/Berlin"sv},
     // 234 Switzerland
     {{{
         "Switzerland"sv, // Name
@@ -4944,7 +4944,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sz-lgflag.gif"sv, // FlagFile
         "41"sv, // CallingCode
     }, {1, 1, 0}},
-     "SZ"sv, ""sv, ""sv},
+     "SZ"sv, "Europe/Zurich"sv, ""sv},
     // 235 Syria
     {{{
         "Syria"sv, // Name
@@ -4965,7 +4965,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\sy-lgflag.gif"sv, // FlagFile
         "963"sv, // CallingCode
     }, {2, 1, 0}},
-     "SY"sv, ""sv, ""sv},
+     "SY"sv, "Asia/Damascus"sv, ""sv},
     // 236 Tajikistan
     {{{
         "Tajikistan"sv, // Name
@@ -4986,7 +4986,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ti-lgflag.gif"sv, // FlagFile
         "992"sv, // CallingCode
     }, {6, 0, 0}},
-     "TI"sv, ""sv, ""sv},
+     "TI"sv, "Asia/Dushanbe"sv, ""sv},
     // 237 Tanzania
     {{{
         "Tanzania"sv, // Name
@@ -5007,7 +5007,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tz-lgflag.gif"sv, // FlagFile
         "255"sv, // CallingCode
     }, {3, 0, 0}},
-     "TZ"sv, ""sv, ""sv},
+     "TZ"sv, "Africa/Dar_es_Salaam"sv, "Africa/Nairobi"sv},
     // 238 Thailand
     {{{
         "Thailand"sv, // Name
@@ -5028,7 +5028,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\th-lgflag.gif"sv, // FlagFile
         "66"sv, // CallingCode
     }, {7, 0, 0}},
-     "TH"sv, ""sv, ""sv},
+     "TH"sv, "Asia/Bangkok"sv, ""sv},
     // 239 Togo
     {{{
         "Togo"sv, // Name
@@ -5049,7 +5049,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\to-lgflag.gif"sv, // FlagFile
         "228"sv, // CallingCode
     }, {0, 0, 0}},
-     "TO"sv, ""sv, ""sv},
+     "TO"sv, "Africa/Lome"sv, "Africa/Abidjan"sv},
     // 240 Tokelau
     {{{
         "Tokelau"sv, // Name
@@ -5091,7 +5091,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tn-lgflag.gif"sv, // FlagFile
         "676"sv, // CallingCode
     }, {13, 0, 0}},
-     "TN"sv, ""sv, ""sv},
+     "TN"sv, "Pacific/Tongatapu"sv, ""sv},
     // 242 Trinidad and Tobago
     {{{
         "Trinidad and Tobago"sv, // Name
@@ -5112,7 +5112,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\td-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "TD"sv, ""sv, ""sv},
+     "TD"sv, "America/Port_of_Spain"sv, "America/Puerto_Rico"sv},
     // 243 Tromelin Island
     {{{
         "Tromelin Island"sv, // Name
@@ -5154,7 +5154,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ts-lgflag.gif"sv, // FlagFile
         "216"sv, // CallingCode
     }, {1, 0, 0}},
-     "TS"sv, ""sv, ""sv},
+     "TS"sv, "Africa/Tunis"sv, ""sv},
     // 245 Turkey
     {{{
         "Turkey"sv, // Name
@@ -5175,7 +5175,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tu-lgflag.gif"sv, // FlagFile
         "90"sv, // CallingCode
     }, {2, 1, 0}},
-     "TU"sv, ""sv, ""sv},
+     "TU"sv, "Europe/Istanbul"sv, ""sv},
     // 246 Turkmenistan
     {{{
         "Turkmenistan"sv, // Name
@@ -5196,7 +5196,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tx-lgflag.gif"sv, // FlagFile
         "993"sv, // CallingCode
     }, {5, 0, 0}},
-     "TX"sv, ""sv, ""sv},
+     "TX"sv, "Asia/Ashgabat"sv, ""sv},
     // 247 Turks and Caicos Islands
     {{{
         "Turks and Caicos Islands"sv, // Name
@@ -5217,7 +5217,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tk-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-5, 0, 0}},
-     "TK"sv, ""sv, ""sv},
+     "TK"sv, "America/Grand_Turk"sv, ""sv},
     // 248 Tuvalu
     {{{
         "Tuvalu"sv, // Name
@@ -5238,7 +5238,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tv-lgflag.gif"sv, // FlagFile
         "688"sv, // CallingCode
     }, {12, 0, 0}},
-     "TV"sv, ""sv, ""sv},
+     "TV"sv, "Pacific/Funafuti"sv, "Pacific/Tarawa"sv},
     // 249 Uganda
     {{{
         "Uganda"sv, // Name
@@ -5259,7 +5259,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ug-lgflag.gif"sv, // FlagFile
         "256"sv, // CallingCode
     }, {3, 0, 0}},
-     "UG"sv, ""sv, ""sv},
+     "UG"sv, "Africa/Kampala"sv, "Africa/Nairobi"sv},
     // 250 Ukraine
     {{{
         "Ukraine"sv, // Name
@@ -5280,7 +5280,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\up-lgflag.gif"sv, // FlagFile
         "380"sv, // CallingCode
     }, {2, 1, 0}},
-     "UP"sv, ""sv, ""sv},
+     "UP"sv, "Europe/Kyiv"sv, ""sv},
     // 251 United Arab Emirates
     {{{
         "United Arab Emirates"sv, // Name
@@ -5301,7 +5301,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ae-lgflag.gif"sv, // FlagFile
         "971"sv, // CallingCode
     }, {4, 0, 0}},
-     "AE"sv, ""sv, ""sv},
+     "AE"sv, "Asia/Dubai"sv, ""sv},
     // 252 United Kingdom
     {{{
         "United Kingdom"sv, // Name
@@ -5322,7 +5322,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\uk-lgflag.gif"sv, // FlagFile
         "44"sv, // CallingCode
     }, {0, 1, 0}},
-     "UK"sv, ""sv, ""sv},
+     "UK"sv, "Europe/London"sv, ""sv},
     // 253 United States
     {{{
         "United States"sv, // Name
@@ -5343,7 +5343,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\us-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-5, 1, 0}},
-     "US"sv, ""sv, ""sv},
+     "US"sv, "America/New_York"sv, ""sv},
     // 254 Uruguay
     {{{
         "Uruguay"sv, // Name
@@ -5364,7 +5364,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\uy-lgflag.gif"sv, // FlagFile
         "598"sv, // CallingCode
     }, {-3, 0, 0}},
-     "UY"sv, ""sv, ""sv},
+     "UY"sv, "America/Montevideo"sv, ""sv},
     // 255 Uzbekistan
     {{{
         "Uzbekistan"sv, // Name
@@ -5385,7 +5385,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\uz-lgflag.gif"sv, // FlagFile
         "998"sv, // CallingCode
     }, {5, 0, 0}},
-     "UZ"sv, ""sv, ""sv},
+     "UZ"sv, "Asia/Tashkent"sv, ""sv},
     // 256 Vanuatu
     {{{
         "Vanuatu"sv, // Name
@@ -5406,7 +5406,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\nh-lgflag.gif"sv, // FlagFile
         "678"sv, // CallingCode
     }, {11, 1, 0}},
-     "NH"sv, ""sv, ""sv},
+     "NH"sv, "Pacific/Efate"sv, ""sv},
     // 257 Venezuela
     {{{
         "Venezuela"sv, // Name
@@ -5427,7 +5427,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ve-lgflag.gif"sv, // FlagFile
         "58"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VE"sv, ""sv, ""sv},
+     "VE"sv, "America/Caracas"sv, ""sv},
     // 258 Vietnam
     {{{
         "Vietnam"sv, // Name
@@ -5448,7 +5448,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\vm-lgflag.gif"sv, // FlagFile
         "24"sv, // CallingCode
     }, {7, 0, 0}},
-     "VM"sv, ""sv, ""sv},
+     "VM"sv, "Asia/Ho_Chi_Minh"sv, ""sv},
     // 259 Virgin Islands
     {{{
         "Virgin Islands"sv, // Name
@@ -5469,7 +5469,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\vq-lgflag.gif"sv, // FlagFile
         "1"sv, // CallingCode
     }, {-4, 0, 0}},
-     "VQ"sv, ""sv, ""sv},
+     "VQ"sv, "America/St_Thomas"sv, "America/Puerto_Rico"sv},
     // 260 Wake Island
     {{{
         "Wake Island"sv, // Name
@@ -5511,7 +5511,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\wf-lgflag.gif"sv, // FlagFile
         "681"sv, // CallingCode
     }, {12, 0, 0}},
-     "WF"sv, ""sv, ""sv},
+     "WF"sv, "Pacific/Wallis"sv, "Pacific/Tarawa"sv},
     // 262 West Bank
     {{{
         "West Bank"sv, // Name
@@ -5574,7 +5574,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\ym-lgflag.gif"sv, // FlagFile
         "967"sv, // CallingCode
     }, {3, 0, 0}},
-     "YM"sv, ""sv, ""sv},
+     "YM"sv, "Asia/Aden"sv, "Asia/Riyadh"sv},
     // 265 Zambia
     {{{
         "Zambia"sv, // Name
@@ -5595,7 +5595,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\za-lgflag.gif"sv, // FlagFile
         "260"sv, // CallingCode
     }, {2, 0, 0}},
-     "ZA"sv, ""sv, ""sv},
+     "ZA"sv, "Africa/Lusaka"sv, "Africa/Maputo"sv},
     // 266 Zimbabwe
     {{{
         "Zimbabwe"sv, // Name
@@ -5616,7 +5616,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\zi-lgflag.gif"sv, // FlagFile
         "263"sv, // CallingCode
     }, {2, 0, 0}},
-     "ZI"sv, ""sv, ""sv},
+     "ZI"sv, "Africa/Harare"sv, "Africa/Maputo"sv},
     // 267 Taiwan
     {{{
         "Taiwan"sv, // Name
@@ -5637,7 +5637,7 @@ constexpr std::array<EditionRowData, 268> Rows = {{
         "frc\\tw-lgflag.gif"sv, // FlagFile
         "NA"sv, // CallingCode
     }, {8, 0, 0}},
-     "TW"sv, ""sv, ""sv},
+     "TW"sv, "Asia/Taipei"sv, ""sv},
 }};
 
 constexpr std::array<RowText, 273> CountryTexts = {{

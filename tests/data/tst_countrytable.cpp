@@ -37,6 +37,7 @@ std::string Lower(std::string text) {
 
 Q_DECLARE_METATYPE(CountryRecord)
 Q_DECLARE_METATYPE(RowTest)
+Q_DECLARE_METATYPE(ClockRule)
 
 class TestCountryTable : public QObject {
     Q_OBJECT
@@ -266,6 +267,28 @@ private slots:
         QFETCH(RowTest, test);
         QFETCH(QList<int>, rows);
         QCOMPARE(RowsWhere(test), rows);
+    }
+
+    // The fixed offsets with a summer hour from May to October showed a wrong time for
+    // months: a capital's clock follows its zone, the offset serves a row without one.
+    void capitalsTellTheirTimeByTheirZone_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<ClockRule>("clock");
+        QTest::newRow("Canberra") << 16 << ClockRule{"Australia/Sydney", "", 10, 1, 0};
+        QTest::newRow("Paris") << 84 << ClockRule{"Europe/Paris", "", 1, 1, 0};
+        QTest::newRow("Oslo, with a fallback")
+            << 184 << ClockRule{"Europe/Oslo", "Europe/Berlin", 1, 1, 0};
+        QTest::newRow("Alofi, whose offset had the wrong sign")
+            << 181 << ClockRule{"Pacific/Niue", "", 11, 0, 0};
+        QTest::newRow("Belgrade, which had no summer hour")
+            << 215 << ClockRule{"Europe/Belgrade", "", 1, 0, 0};
+        QTest::newRow("no clock") << 0 << ClockRule{"", "", 14, 0, 0};
+        QTest::newRow("no inhabited place, the offset") << 127 << ClockRule{"", "", -10, 0, 0};
+    }
+    void capitalsTellTheirTimeByTheirZone() {
+        QFETCH(int, row);
+        QFETCH(ClockRule, clock);
+        QCOMPARE(support::Facts2004().Clock(row), clock);
     }
 };
 

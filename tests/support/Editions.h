@@ -51,3 +51,12 @@ inline char* toString(const CountryRecord& record) {
 }
 
 Q_DECLARE_METATYPE(const Edition*)
+
+inline char* toString(const ClockRule& rule) {
+    const std::string text = "Zone=\"" + std::string(rule.Zone) + "\" FallbackZone=\"" +
+                             std::string(rule.FallbackZone) +
+                             "\" UtcHours=" + std::to_string(rule.UtcHours) +
+                             " DstFlag=" + std::to_string(rule.DstFlag) +
+                             " ExtraMinutes=" + std::to_string(rule.ExtraMinutes);
+    return qstrdup(text.c_str());
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks tools/edition2004/capital_zones.py on small fixtures, and the committed
-tools/edition2004/capital-zones.json against the 2004 table and the system's tzdata."""
+the 2004 table's zones against the system's tzdata."""
 import copy
 import json
 import pathlib
@@ -128,10 +128,11 @@ class Build(unittest.TestCase):
 
     def test_the_written_files(self):
         result = build()
-        text = capital_zones.zones_json(result)
-        self.assertEqual(json.loads(text), result)
-        self.assertEqual(text.splitlines()[2], '  "1": {"name": "Norway", "zone": "Europe/Oslo", '
-                                               '"fallback": "Europe/Berlin"},')
+        rows = capital_zones.with_zones(TABLE, result)
+        self.assertEqual([(row["TimeZone"], row["FallbackZone"]) for row in rows[1:2]],
+                         [("Europe/Oslo", "Europe/Berlin")])
+        self.assertEqual([{**row, "TimeZone": "", "FallbackZone": ""} for row in rows],
+                         [{**row, "TimeZone": "", "FallbackZone": ""} for row in TABLE])
         report = capital_zones.zone_report(TABLE, result, "2026a")
         self.assertIn("| 2 | Kazakhstan | Asia/Almaty | UTC+6, summer hour | UTC+5, UTC+5 |",
                       report)
@@ -145,10 +146,9 @@ def read_jsonl(path):
 
 
 ROWS_2004 = read_jsonl(REPO / "src" / "data" / "country-table-2004.jsonl")
-CAPITAL_ZONES = json.loads((REPO / "tools" / "edition2004" / "capital-zones.json")
-                           .read_text(encoding="ascii"))
-JUDGED_ISO = json.loads((REPO / "tools" / "edition2004" / "judgements.json")
-                        .read_text(encoding="ascii"))["iso_codes"]
+JUDGEMENTS_2004 = json.loads((REPO / "tools" / "edition2004" / "judgements.json")
+                             .read_text(encoding="ascii"))
+JUDGED_ISO = JUDGEMENTS_2004["iso_codes"]
 
 
 def iso_code(row):
@@ -164,25 +164,20 @@ class CommittedZones(unittest.TestCase):
     tables = zones.read_zone_tables()
     merged = {zone.name: zone for zone in tables.merged}
 
-    def test_every_row_once_by_its_name(self):
-        self.assertEqual(list(CAPITAL_ZONES), [str(row["row"]) for row in ROWS_2004])
-        for row in ROWS_2004:
-            with self.subTest(row["row"]):
-                self.assertEqual(CAPITAL_ZONES[str(row["row"])]["name"], row["Name"])
-
     def test_a_zone_only_where_the_2004_table_has_a_clock(self):
         for row in ROWS_2004:
-            entry = CAPITAL_ZONES[str(row["row"])]
             with self.subTest(row["Name"]):
                 if row["UtcHours"] == 14:
-                    self.assertEqual(entry["zone"], "")
-                if not entry["zone"]:
-                    self.assertTrue(entry["reason"])
+                    self.assertEqual(row["TimeZone"], "")
+                elif not row["TimeZone"]:
+                    # Judged, or no capital and no inhabited place.
+                    self.assertTrue(row["Name"] in JUDGEMENTS_2004["rows"]
+                                    or not row["Population"][:1].isdigit(), row["Name"])
+        self.assertGreater(sum(bool(row["TimeZone"]) for row in ROWS_2004), 200)
 
     def test_each_zone_is_one_of_its_countrys_own_and_its_fallback_keeps_its_time(self):
         for row in ROWS_2004:
-            entry = CAPITAL_ZONES[str(row["row"])]
-            zone, fallback = entry["zone"], entry["fallback"]
+            zone, fallback = row["TimeZone"], row["FallbackZone"]
             with self.subTest(row["Name"]):
                 if not zone:
                     self.assertEqual(fallback, "")

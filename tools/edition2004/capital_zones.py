@@ -9,14 +9,15 @@ Usage: tools/edition2004/capital_zones.py FACTBOOK-2004.jsonl FACTBOOK-SERIES.js
 FACTBOOK-2004.jsonl is the 2004 extract (each row's source_code), FACTBOOK-SERIES.jsonl
 the Factbook through the years (each entity's FIPS and ISO codes, and the capitals'
 coordinates, which the 2004 edition does not give); both are the project's shared
-data. src/data/country-table-2004.jsonl stays as it is. Writes, from scratch each time:
+data. Writes:
 
-- tools/edition2004/capital-zones.json: {"<row>": {"name", "zone", "fallback",
-  "reason"?}} for rows 0-267; zone "" for a row without a capital clock in 2004
-  (UtcHours 14) or without an inhabited place, fallback "" where the zone is one of
-  zone1970.tab itself;
+- the columns TimeZone and FallbackZone of src/data/country-table-2004.jsonl, and
+  nothing else of it: zone "" for a row without a capital clock in 2004 (UtcHours 14)
+  or without an inhabited place, fallback "" where the zone is one of zone1970.tab
+  itself; the program's clock follows the zone, and the fixed 2004 offset serves the
+  rows without one;
 - tools/edition2004/zone-check.md: the rows whose fixed 2004 offset or summer hour
-  disagrees with the zone today.
+  disagrees with the zone today: the clocks that the zones mend.
 
 The judgements are in tools/edition2004/judgements.json, and the 2025 edition's
 own_zones serve here too. A second run with the same inputs and tzdata changes nothing.
@@ -172,10 +173,10 @@ def read_jsonl(path):
     return [json.loads(line) for line in path.read_text(encoding="utf-8").splitlines() if line]
 
 
-def zones_json(result):
-    """One row a line, in row order."""
-    lines = [f'  "{row}": {json.dumps(entry)}' for row, entry in result.items()]
-    return "{\n" + ",\n".join(lines) + "\n}\n"
+def with_zones(table, result):
+    """The table with each row's zone and fallback."""
+    return [{**row, "TimeZone": result[str(row["row"])]["zone"],
+             "FallbackZone": result[str(row["row"])]["fallback"]} for row in table]
 
 
 def main(argv):
@@ -188,7 +189,8 @@ def main(argv):
         tables = zones.read_zone_tables()
         result = build(table, read_jsonl(pathlib.Path(argv[1])),
                        read_jsonl(pathlib.Path(argv[2])), tables, judgements, own_zones)
-        (HERE / "capital-zones.json").write_text(zones_json(result), encoding="ascii")
+        TABLE_2004.write_text("".join(json.dumps(row) + "\n" for row in with_zones(table, result)),
+                              encoding="ascii")
         (HERE / "zone-check.md").write_text(
             zone_report(table, result, zones.tzdata_version()), encoding="ascii")
     except (OSError, ValueError, KeyError) as error:  # also malformed JSON, missing keys
