@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The list box's searches and FindCountryIndex on arbitrary text, over the full Country
-// list. The first byte of an input picks the index a search starts after; the rest is
-// the text. Whatever a search finds must answer the text, and inserting and deleting
-// the text must leave the list as it was.
+// The list box's searches, FindRow and the search by any name on arbitrary text (any
+// bytes, any script, pastes of thousands of characters), over the full Country list.
+// The first byte of an input picks the index a search starts after; the rest is the
+// text. Whatever a search finds must answer the text, and inserting and deleting the
+// text must leave the list as it was.
 
 #include "data/Editions.h"
-#include "data/ListTexts.h"
-#include "data/MatchKeys.h"
 #include "fuzz/FuzzApplication.h"
+#include "names/NameFinder.h"
 #include "platform/TextCompare.h"
 #include "ui/SortedListBox.h"
 
@@ -65,9 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSorted(list, added);
     FUZZ_EXPECT(list.DeleteString(added) == count);
 
-    if (const std::optional<int> row = FindCountryIndex(text)) {
-        FUZZ_EXPECT(*row >= 0 && *row < kCountryRowCount);
-        FUZZ_EXPECT(!text.empty() && text != "NA");
+    for (const Edition& edition : Editions()) {
+        if (const std::optional<int> row = edition.FindRow(text)) {
+            FUZZ_EXPECT(*row >= 0 && *row < edition.RowCount());
+            FUZZ_EXPECT(!text.empty() && text != "NA");
+        }
+        const names::NameFinder finder(edition);
+        const QString typed = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        for (SearchMode mode : SearchModes) {
+            int previous = -1;
+            for (const names::NamedRow& named : finder.RowsNamed(mode, typed)) {
+                FUZZ_EXPECT(named.Row > previous && named.Row < edition.RowCount());
+                FUZZ_EXPECT(!named.Name.isEmpty());
+                previous = named.Row;
+            }
+        }
     }
     return 0;
 }

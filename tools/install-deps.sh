@@ -4,6 +4,7 @@
 # its tests, fuzzers, benchmarks and format check need.
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
+tests=false
 packages="ca-certificates cmake ninja-build g++ qt6-base-dev libxcb1-dev
     fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
 for argument in "$@"; do
@@ -11,7 +12,8 @@ for argument in "$@"; do
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
             xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian
-            dbus-daemon at-spi2-core python3-pyatspi python3-phonenumbers unicode-cldr-core"
+            dbus-daemon at-spi2-core python3-pyatspi python3-phonenumbers unicode-cldr-core locales"
+        tests=true
         ;;
     *)
         echo "usage: $0 [--tests]" >&2
@@ -23,3 +25,10 @@ if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
 $as_root apt-get update
 # shellcheck disable=SC2086 # one word per package
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $packages
+# The tests find countries by their names in the user's language under German and French.
+if $tests; then
+    for locale in de_DE.UTF-8 fr_FR.UTF-8; do
+        $as_root sed -i "s/^# *\($locale .*\)/\1/" /etc/locale.gen
+    done
+    $as_root locale-gen
+fi
