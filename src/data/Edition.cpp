@@ -9,9 +9,14 @@ namespace {
 constexpr std::string_view Placeholder = "NA";
 
 // The texts of row in a table of texts by ascending row.
+struct ByRow {
+    bool operator()(const RowText& text, int row) const { return text.Row < row; }
+    bool operator()(int row, const RowText& text) const { return row < text.Row; }
+};
+
 std::span<const RowText> TextsOfRow(std::span<const RowText> texts, int row) {
-    const auto found = std::ranges::equal_range(texts, row, {}, &RowText::Row);
-    return {found.begin(), found.end()};
+    const auto [first, last] = std::equal_range(texts.begin(), texts.end(), row, ByRow());
+    return {first, last};
 }
 
 // Where a field stands among the texts or the numbers of CountryRowData.
@@ -109,11 +114,12 @@ std::vector<std::string_view> Edition::RegionRemovals(int row, SearchMode mode) 
 std::span<const NameKey> Edition::NamesStartingWith(SearchMode mode,
                                                     std::string_view keyPrefix) const {
     const std::span<const NameKey> names = m_data->Names[ModeIndex(mode)];
-    const auto first = std::ranges::lower_bound(names, keyPrefix, {}, &NameKey::Key);
-    const auto last =
-        std::ranges::partition_point(first, names.end(), [keyPrefix](const NameKey& name) {
-            return name.Key.starts_with(keyPrefix);
-        });
+    const auto first = std::lower_bound(
+        names.begin(), names.end(), keyPrefix,
+        [](const NameKey& name, std::string_view prefix) { return name.Key < prefix; });
+    const auto last = std::partition_point(first, names.end(), [keyPrefix](const NameKey& name) {
+        return name.Key.starts_with(keyPrefix);
+    });
     return {first, last};
 }
 

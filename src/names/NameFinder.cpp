@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace names {
 
@@ -53,7 +54,11 @@ std::vector<NamedRow> NameFinder::RowsNamed(SearchMode mode, const QString& text
                     QString::fromUtf8(name.Text.data(), qsizetype(name.Text.size())));
     if (mode == SearchMode::Country) {
         const std::vector<TranslatedName>& translated = TranslatedNames();
-        const auto first = std::ranges::lower_bound(translated, key, {}, &TranslatedName::Key);
+        const auto first =
+            std::lower_bound(translated.begin(), translated.end(), key,
+                             [](const TranslatedName& name, const std::string& wanted) {
+                                 return name.Key < wanted;
+                             });
         for (auto name = first; name != translated.end() && name->Key.starts_with(key); ++name)
             matches.Add(name->Key, name->Row, name->Text);
     }
@@ -72,9 +77,10 @@ const std::vector<NameFinder::TranslatedName>& NameFinder::TranslatedNames() con
         const QString text = QString::fromStdString(translation);
         m_translated.push_back({MatchingKey(text), msgid.Row, text});
     }
-    std::ranges::sort(m_translated, {}, [](const TranslatedName& name) {
-        return std::pair(std::string_view(name.Key), name.Row);
-    });
+    std::sort(m_translated.begin(), m_translated.end(),
+              [](const TranslatedName& a, const TranslatedName& b) {
+                  return std::tie(a.Key, a.Row) < std::tie(b.Key, b.Row);
+              });
     return m_translated;
 }
 
