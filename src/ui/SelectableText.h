@@ -13,6 +13,24 @@ namespace ui {
 // context menu copies the selection or, with nothing selected, the whole text, and a
 // text that may scroll shows a vertical scroll bar where it does not fit. It looks as
 // a label does and takes the focus on a click only, never from Tab.
+//
+// It lays out, paints and selects the text itself, for each of Qt's widgets gets part
+// of this wrong (Qt 6.4; counts over the 7,905 value boxes of both editions):
+// - QLabel with Qt::TextSelectableByMouse clips its text at the indent, cutting off the
+//   left edge of a first letter such as T or J: 202 value boxes change (175 at a scale
+//   of 2). It cannot scroll, lets a word longer than the line run out of the box, and
+//   takes Ctrl+C with nothing selected, so the window never copies every fact. It offers
+//   screen readers no text interface, and only its private layout knows where each
+//   character lies.
+// - A read-only QTextEdit draws the same pixels, but the windows read and bind their
+//   values as labels: it could only be a label's child, and the focus would then lie on
+//   that child. Besides, it takes Ctrl+C with nothing selected; its menu copies only a
+//   selection; it keeps the selection when the focus leaves; Down scrolls a box that has
+//   no scroll bar; screen readers find three children inside it; and each setPlainText
+//   resets the margins that the indent needs, after which the text lay a pixel scrolled
+//   and a text that fits could keep a scroll bar.
+// - QPlainTextEdit has one document margin for all four sides: as the indent, it also
+//   narrows every line by it, and 131 value boxes change (124 at a scale of 2).
 class SelectableText : public QLabel {
     Q_OBJECT
 public:

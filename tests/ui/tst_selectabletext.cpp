@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TextSelection.h"
+#include "ui/DialogFont.h"
 #include "ui/SelectableText.h"
 
 #include <QAccessible>
@@ -95,6 +96,21 @@ private slots:
         DragSelect(box.get(), area.topLeft(), area.bottomRight());
         QCOMPARE(box->SelectionEnd(), text.size());
         QVERIFY(area.contains(box->CharacterRect(static_cast<int>(text.size()) - 1)));
+    }
+
+    // A first letter that reaches left of its place, as T and J do in the dialogs' font,
+    // shows whole: a QLabel's own selectable text cuts it off at the indent.
+    void theFirstLetterShowsWhole() {
+        const auto box = ShownText("Tirana");
+        QVERIFY(box);
+        box->setFont(ui::FitDialogFont("DejaVu Sans Condensed"));
+        const QRect inside = box->contentsRect();
+        const QRect beforeText(inside.topLeft(),
+                               QPoint(box->CharacterRect(0).left() - 1, inside.bottom()));
+        QVERIFY(!beforeText.isEmpty());
+        const QImage letter = box->grab(beforeText).toImage();
+        box->SetText("");
+        QVERIFY(letter != box->grab(beforeText).toImage());
     }
 
     void theMouseSelectsAndTheMenuCopies() {
