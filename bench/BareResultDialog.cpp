@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/BareResultDialog.h"
 
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "ui/Dialog.h"
@@ -59,7 +59,7 @@ BareResultDialog::BareResultDialog(const CountryRecord& record) {
             widget->setObjectName(QString::number(control.id));
     }
     const auto label = [this](int id) { return findChild<QLabel*>(QString::number(id)); };
-    for (const CResult::FactRow& row : CResult::FactRows)
+    for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
         label(row.ValueBoxId)->setText(QString::fromStdString(record.*row.Field));
     label(res::result::FlagPictureId)->setPixmap(Decode(record.FlagFile));
     label(res::result::MapPictureId)->setPixmap(Decode(record.MapFile));

@@ -3,7 +3,7 @@
 // and a region step, each beside the same work done on plain Qt widgets.
 
 #include "bench/Figures.h"
-#include "bench/MainWindow.h"
+#include "bench/SharedMainWindow.h"
 #include "browser/RegionBoxes.h"
 #include "data/Editions.h"
 #include "res/ControlIds.h"
@@ -56,7 +56,7 @@ struct BareListWindow {
 };
 
 void KeystrokeMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
     auto* edit = window.Item<ui::EditBox>(SearchEditId);
     std::size_t next = 0;
@@ -85,7 +85,7 @@ void KeystrokeBaseline(benchmark::State& state) {
 }
 
 void ModeSwitchMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
     for (auto _ : state)
         window.SendCommand(CapitalRadioId);
@@ -109,7 +109,7 @@ void ModeSwitchBaseline(benchmark::State& state) {
 }
 
 void RegionStepMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     EnterSortMode(window);
     for (auto _ : state) {
         for (const bool checked : {false, true}) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 
 #include "browser/RegionBoxes.h"
 #include "platform/TextCompare.h"
@@ -21,7 +21,7 @@ constexpr int PanelColumn = 200;
 
 } // namespace
 
-void CBrowserDlg::OnSortButton() {
+void MainWindow::OnSortButton() {
     const QRect window = GetWindowRect();
     PanelOpen = PanelOpen ? 0 : 1;
     const int width = window.width() + (PanelOpen ? PanelStep : -PanelStep);
@@ -31,7 +31,7 @@ void CBrowserDlg::OnSortButton() {
         OnAllCheck();
 }
 
-void CBrowserDlg::ShowPanel(bool shown) {
+void MainWindow::ShowPanel(bool shown) {
     // Where the window manager draws no frame, the narrow window is as wide inside as
     // outside and would show the panel's left edge.
     const auto& controls = Template().controls;
@@ -41,7 +41,7 @@ void CBrowserDlg::ShowPanel(bool shown) {
     }
 }
 
-void CBrowserDlg::OnSortCheck() {
+void MainWindow::OnSortCheck() {
     const bool wasSorting = SortChecked != 0; // before the click toggled the box
     UpdateData(true);
     SetSortMode(true);
@@ -63,7 +63,7 @@ void CBrowserDlg::OnSortCheck() {
     }
 }
 
-void CBrowserDlg::OnAllCheck() {
+void MainWindow::OnAllCheck() {
     UpdateData(true);
     CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     OnCountryMode();
@@ -71,7 +71,7 @@ void CBrowserDlg::OnAllCheck() {
     UpdateData(false);
 }
 
-void CBrowserDlg::OnRegionCheck(int box) {
+void MainWindow::OnRegionCheck(int box) {
     const std::optional<std::size_t> region = RegionOfCheckBox(box);
     if (!region)
         return;
@@ -85,12 +85,12 @@ void CBrowserDlg::OnRegionCheck(int box) {
     SelectListText(); // the first entry that begins with the text selected before
 }
 
-void CBrowserDlg::AddRegionEntries(const RegionData& region) {
+void MainWindow::AddRegionEntries(const RegionData& region) {
     for (std::string_view text : OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionTexts))
         CountryList->AddString(text);
 }
 
-void CBrowserDlg::RemoveRegionEntries(const RegionData& region) {
+void MainWindow::RemoveRegionEntries(const RegionData& region) {
     const std::vector<std::string_view> removals =
         OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionRemovals);
     for (auto text = removals.begin(); text != removals.end(); ++text) {
@@ -107,9 +107,9 @@ void CBrowserDlg::RemoveRegionEntries(const RegionData& region) {
 }
 
 std::vector<std::string_view>
-CBrowserDlg::OwnRegionTexts(const RegionData& region, SearchMode mode,
-                            std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
-                                const) const {
+MainWindow::OwnRegionTexts(const RegionData& region, SearchMode mode,
+                           std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
+                               const) const {
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
     const std::span<const RegionData> regions = m_edition.Regions();
@@ -131,7 +131,7 @@ CBrowserDlg::OwnRegionTexts(const RegionData& region, SearchMode mode,
     return texts;
 }
 
-SearchMode CBrowserDlg::CurrentSearchMode() const {
+SearchMode MainWindow::CurrentSearchMode() const {
     if (IsDlgButtonChecked(CapitalRadioId))
         return SearchMode::Capital;
     if (IsDlgButtonChecked(InternetCodeRadioId))
@@ -139,7 +139,7 @@ SearchMode CBrowserDlg::CurrentSearchMode() const {
     return SearchMode::Country;
 }
 
-void CBrowserDlg::SetSortMode(bool on) {
+void MainWindow::SetSortMode(bool on) {
     SortChecked = on ? 1 : 0;
     AllChecked = on ? 0 : 1;
     for (QCheckBox* box : RegionBoxes)

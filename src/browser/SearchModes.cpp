@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
@@ -7,19 +7,19 @@
 
 using namespace res::browser;
 
-void CBrowserDlg::OnCountryMode() {
+void MainWindow::OnCountryMode() {
     SwitchSearchMode(SearchMode::Country, "Select Country:");
 }
 
-void CBrowserDlg::OnCapitalMode() {
+void MainWindow::OnCapitalMode() {
     SwitchSearchMode(SearchMode::Capital, "Select Capital:");
 }
 
-void CBrowserDlg::OnInternetCodeMode() {
+void MainWindow::OnInternetCodeMode() {
     SwitchSearchMode(SearchMode::InternetCode, "Select Internet Country Code:");
 }
 
-void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
+void MainWindow::SwitchSearchMode(SearchMode mode, const char* prompt) {
     PromptText = prompt;
     UpdateData(false);
     if (IsDlgButtonChecked(SortCheckId)) {
@@ -37,13 +37,13 @@ void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
     OnListSelChange();
 }
 
-void CBrowserDlg::OnSearchChange() {
+void MainWindow::OnSearchChange() {
     UpdateData(true);
     // Searching after the first entry finds "Albania" for "A", not "Afghanistan".
     CountryList->SetCurSel(CountryList->FindString(0, EditText));
 }
 
-void CBrowserDlg::OnListSelChange() {
+void MainWindow::OnListSelChange() {
     UpdateData(true);
     EditText = ListText;
     UpdateData(false);
@@ -52,11 +52,11 @@ void CBrowserDlg::OnListSelChange() {
     SelectEditText(0, 50);
 }
 
-void CBrowserDlg::SelectListText() {
+void MainWindow::SelectListText() {
     CountryList->SelectString(-1, ListText);
 }
 
-void CBrowserDlg::OnListDblClk() {
+void MainWindow::OnListDblClk() {
     OpenSelectedCountry();
     SelectEditText(0, 40);
 }

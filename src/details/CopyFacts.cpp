@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 
 #include "ui/Clipboard.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-void CResult::keyPressEvent(QKeyEvent* event) {
+void CountryWindow::keyPressEvent(QKeyEvent* event) {
     // A value with a selection copies that itself; here nothing is selected.
     if (event->matches(QKeySequence::Copy)) {
         CopyFacts();
@@ -15,7 +15,7 @@ void CResult::keyPressEvent(QKeyEvent* event) {
     ui::Dialog::keyPressEvent(event);
 }
 
-void CResult::CopyFacts() const {
+void CountryWindow::CopyFacts() const {
     QString facts;
     for (const FactRow& row : FactRows)
         facts += LabelBefore(row.ValueBoxId) + u' ' + Item<QLabel>(row.ValueBoxId)->text() + u'\n';

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 #include "details/UnitedStatesText.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ int DetailExtraHeight(qsizetype length) {
 
 } // namespace
 
-void CResult::UpdateMoreButtons() {
+void CountryWindow::UpdateMoreButtons() {
     for (const FactRow& row : FactRows) {
         if (Item<QLabel>(row.ValueBoxId)->text().size() < LongValue)
             GetDlgItem(row.MoreButtonId)->hide();
@@ -37,14 +37,14 @@ void CResult::UpdateMoreButtons() {
         GetDlgItem(NameMoreId)->show();
 }
 
-void CResult::OnMoreButton(int buttonId) {
+void CountryWindow::OnMoreButton(int buttonId) {
     for (const FactRow& row : FactRows) {
         if (row.MoreButtonId == buttonId)
             ToggleDetail(row.ValueBoxId);
     }
 }
 
-void CResult::ToggleDetail(int valueBoxId) {
+void CountryWindow::ToggleDetail(int valueBoxId) {
     if (DetailBox->isVisible() && DetailFieldId == valueBoxId)
         DetailBox->hide();
     else
@@ -52,7 +52,7 @@ void CResult::ToggleDetail(int valueBoxId) {
     NameMoreButtons();
 }
 
-void CResult::ShowDetail(int valueBoxId) {
+void CountryWindow::ShowDetail(int valueBoxId) {
     const QLabel* valueBox = Item<QLabel>(valueBoxId);
     QString text = valueBox->text();
     const QRect rect = valueBox->geometry();
@@ -70,7 +70,7 @@ void CResult::ShowDetail(int valueBoxId) {
     DetailFieldId = valueBoxId;
 }
 
-void CResult::NameMoreButtons() {
+void CountryWindow::NameMoreButtons() {
     for (const FactRow& row : FactRows) {
         QString fact = LabelBefore(row.ValueBoxId);
         if (fact.endsWith(u':'))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 
 #include "ui/PictureFile.h"
 #include "ui/QtText.h"
@@ -16,7 +16,7 @@ constexpr std::string_view NoFlagFile = "frc\\none.gif";
 // A picture that cannot be loaded leaves its area empty, without a message. A screen
 // that scales shows the pictures' twins of twice the pixels, where they load.
 
-void CResult::ShowFlag() {
+void CountryWindow::ShowFlag() {
     FlagPicture->setPixmap(ui::LoadPictureFile(Record.FlagFile, FlagPicture->devicePixelRatioF()));
     NamePicture(*FlagPicture, Record.FlagFile == NoFlagFile
                                   ? QStringLiteral("No flag")
@@ -24,12 +24,12 @@ void CResult::ShowFlag() {
     UpdateData(false);
 }
 
-void CResult::ShowMap() {
+void CountryWindow::ShowMap() {
     MapPicture->setPixmap(ui::LoadPictureFile(Record.MapFile, MapPicture->devicePixelRatioF()));
     NamePicture(*MapPicture, QStringLiteral("Map of ") + ui::ToQString(Record.Name));
     UpdateData(false);
 }
 
-void CResult::NamePicture(QLabel& picture, const QString& name) {
+void CountryWindow::NamePicture(QLabel& picture, const QString& name) {
     picture.setAccessibleName(picture.pixmap().isNull() ? QString() : name);
 }

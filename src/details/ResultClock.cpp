@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 
 #include "details/CapitalClock.h"
 #include "ui/TimePicker.h"
@@ -18,7 +18,7 @@ platform::AutomationDate ToAutomationDate(const platform::CalendarTime& time) {
 
 } // namespace
 
-platform::AutomationDate CResult::LocalDateTime(std::time_t now) {
+platform::AutomationDate CountryWindow::LocalDateTime(std::time_t now) {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)
         return {0, false};
@@ -26,11 +26,11 @@ platform::AutomationDate CResult::LocalDateTime(std::time_t now) {
                              local.tm_min, local.tm_sec});
 }
 
-std::time_t CResult::CurrentTime() const {
+std::time_t CountryWindow::CurrentTime() const {
     return std::time(nullptr);
 }
 
-void CResult::OnClockTick() {
+void CountryWindow::OnClockTick() {
     // A clock that cannot be read leaves the picker as it is.
     const std::optional<CapitalTimeOfDay> capital = Clock->TimeAt(CurrentTime());
     if (!capital)
@@ -42,7 +42,7 @@ void CResult::OnClockTick() {
     ShowCapitalTime(*capital);
 }
 
-void CResult::ShowCapitalTime(const CapitalTimeOfDay& capital) {
+void CountryWindow::ShowCapitalTime(const CapitalTimeOfDay& capital) {
     UpdateData(true);
     CapitalTime = ToAutomationDate(
         {DayZeroYear, DayZeroMonth, DayZeroDay, capital.Hour, capital.Minute, capital.Second});

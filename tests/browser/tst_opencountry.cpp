@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
-#include "support/BrowserDriver.h"
+#include "details/CountryWindow.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 #include "ui/TimePicker.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ namespace {
 
 enum class Gesture { Enter, DoubleClick };
 
-// What the result window showed while it ran.
+// What the country window showed while it ran.
 struct Opened {
     QString caption;
     QString capitalBox;
@@ -33,27 +33,27 @@ struct Opened {
     QTime clock;
 };
 
-// Runs action, which should run the result window modally; notes what the window
+// Runs action, which should run the country window modally; notes what the window
 // shows once its pictures are in (and, with afterClockTick, its clock has ticked) and
-// closes it with Escape. None when no result window came up.
-std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<void()>& action,
+// closes it with Escape. None when no country window came up.
+std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<void()>& action,
                                bool afterClockTick = false) {
     std::optional<Opened> opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* result = qobject_cast<CResult*>(QApplication::activeModalWidget());
+        auto* result = qobject_cast<CountryWindow*>(QApplication::activeModalWidget());
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
         const bool picturesIn =
-            QTest::qWaitFor([&] { return !result->IsTimerRunning(CResult::PictureTimer); });
+            QTest::qWaitFor([&] { return !result->IsTimerRunning(CountryWindow::PictureTimer); });
         if (afterClockTick)
             QTest::qWait(600);
         opened.emplace();
         opened->caption = result->windowTitle();
         opened->capitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
         opened->ownedByBrowser = result->parentWidget() == &browser;
-        for (const CResult::FactRow& row : CResult::FactRows)
+        for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
             opened->values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
         opened->flag =
             picturesIn && !result->Item<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
@@ -70,7 +70,7 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
 }
 
 // The index of the occurrence-th entry (0: first) whose text is text, or -1.
-int EntryIndex(const CBrowserDlg& dlg, const QString& text, int occurrence) {
+int EntryIndex(const MainWindow& dlg, const QString& text, int occurrence) {
     int index = -1;
     for (int i = 0; i <= occurrence; ++i) {
         index = List(dlg)->FindStringExact(index, text.toStdString());
@@ -81,7 +81,7 @@ int EntryIndex(const CBrowserDlg& dlg, const QString& text, int occurrence) {
 }
 
 // A user's double-click: the first click selects, the second one opens.
-void DoubleClick(const CBrowserDlg& dlg, const QPoint& at) {
+void DoubleClick(const MainWindow& dlg, const QPoint& at) {
     QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
 }
@@ -91,7 +91,7 @@ void DoubleClick(const CBrowserDlg& dlg, const QPoint& at) {
 class TestOpenCountry : public QObject {
     Q_OBJECT
 private slots:
-    // The result window finds its pictures relative to the current directory.
+    // The country window finds its pictures relative to the current directory.
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR))); }
 
     // In 2025 an entry of a text that two rows share names its row, and opens it.
@@ -164,7 +164,7 @@ private slots:
         QFETCH(int, occurrence);
         QFETCH(Gesture, gesture);
         QFETCH(int, row);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         Click(*dlg, mode);
         const int index = EntryIndex(*dlg, entry, occurrence);
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(opened);
         const CountryRecord expected = edition->Record(row);
         QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
-        for (const CResult::FactRow& fact : CResult::FactRows)
+        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
             QCOMPARE(opened->values.at(fact.ValueBoxId),
                      QString::fromStdString(expected.*fact.Field));
         QVERIFY(opened->ownedByBrowser);
@@ -195,7 +195,7 @@ private slots:
 
     // The selected entry counts, not the typed text.
     void typedPrefixOpensTheSelectedEntry() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "fra");
         QCOMPARE(Selected(*dlg), QString("France"));
@@ -208,7 +208,7 @@ private slots:
     // A search that found nothing opens the record opened last again; before any
     // opening, the empty record.
     void enterWithoutASelection() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "xyz");
         QCOMPARE(Selected(*dlg), QString("(none)"));
@@ -236,7 +236,7 @@ private slots:
     void everyRowOf2025ShowsItsWindow() {
         QFETCH(int, row);
         if (!m_browser2025)
-            m_browser2025 = OpenBrowser(support::Facts2025());
+            m_browser2025 = OpenMainWindow(support::Facts2025());
         QVERIFY(m_browser2025);
         const CountryRecord record = support::Facts2025().Record(row);
         const int index = EntryIndex(*m_browser2025, QString::fromStdString(record.Name), 0);
@@ -246,7 +246,7 @@ private slots:
             OpenedBy(*m_browser2025, [&] { m_browser2025->SendCommand(res::OkId); });
         QVERIFY(opened);
         QCOMPARE(opened->caption, QString::fromStdString(record.Name));
-        for (const CResult::FactRow& fact : CResult::FactRows)
+        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
             QCOMPARE(opened->values.at(fact.ValueBoxId),
                      QString::fromStdString(record.*fact.Field));
         QVERIFY(opened->flag);
@@ -265,7 +265,7 @@ private slots:
     void openedRowOf2025KeepsItsCapitalsTime() {
         QFETCH(QString, name);
         QFETCH(QByteArray, zone);
-        const auto dlg = OpenBrowser(support::Facts2025());
+        const auto dlg = OpenMainWindow(support::Facts2025());
         QVERIFY(dlg);
         List(*dlg)->SetCurSel(EntryIndex(*dlg, name, 0));
         const auto opened = OpenedBy(
@@ -285,7 +285,7 @@ private slots:
     // An entry longer than the typing limit shows whole; its first 40 characters are
     // selected after a double-click.
     void doubleClickOnALongEntry() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         const QString entry = "South Georgia and the South Sandwich Islands";
         const int index = EntryIndex(*dlg, entry, 0);
@@ -301,7 +301,7 @@ private slots:
 
 private:
     // One main window for the openings of every row.
-    std::unique_ptr<CBrowserDlg> m_browser2025;
+    std::unique_ptr<MainWindow> m_browser2025;
 };
 
 QTEST_MAIN(TestOpenCountry)

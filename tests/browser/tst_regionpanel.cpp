@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/BrowserDriver.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,9 +30,9 @@ QStringList Sorted(QStringList list) {
 }
 
 // Opens the panel and turns Sort mode on, in the search mode of radio.
-std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
-                                          const Edition& edition = DefaultEdition()) {
-    auto dlg = OpenBrowser(edition);
+std::unique_ptr<MainWindow> OpenSortMode(int radio = CountryRadioId,
+                                         const Edition& edition = DefaultEdition()) {
+    auto dlg = OpenMainWindow(edition);
     if (!dlg)
         return nullptr;
     Click(*dlg, SortButtonId);
@@ -41,7 +41,7 @@ std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
     return dlg;
 }
 
-bool AllRegionsChecked(const CBrowserDlg& dlg) {
+bool AllRegionsChecked(const MainWindow& dlg) {
     for (int id : RegionCheckIds) {
         if (!dlg.IsDlgButtonChecked(id))
             return false;
@@ -61,7 +61,7 @@ private slots:
     }
     void regionsMatchTheirBoxes() {
         QFETCH(const Edition*, edition);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         const std::span<const RegionData> regions = edition->Regions();
         QCOMPARE(RegionCheckBoxes.size(), regions.size());
@@ -77,7 +77,7 @@ private slots:
     }
 
     void sortButtonShowsAndHidesThePanel() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
         Click(*dlg, SortButtonId);
@@ -113,7 +113,7 @@ private slots:
     }
 
     void sortCheckEnablesEveryRegion() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         TypeText(*dlg, "ger");
@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, radio);
         QFETCH(int, count);
         QFETCH(QString, first);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         Click(*dlg, radio);
@@ -438,7 +438,7 @@ private slots:
     }
 
     void regionBoxesIgnoreClicksInAllMode() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         const QStringList before = Entries(*dlg);

@@ -22,16 +22,16 @@ namespace ui {
 class TimePicker;
 }
 
-// The result window: every fact of one country, its flag and map, and the current
+// The country window: every fact of one country, its flag and map, and the current
 // time in its capital. The opener hands it a copy of the record, runs it modally and
 // then drops it.
-class CResult : public ui::Dialog {
+class CountryWindow : public ui::Dialog {
     Q_OBJECT
 public:
     // clock: how the capital's time is told; without one, by the record's own offset.
-    explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
-    CResult(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
-    ~CResult() override;
+    explicit CountryWindow(const CountryRecord& record, QWidget* parent = nullptr);
+    CountryWindow(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
+    ~CountryWindow() override;
 
     static constexpr int PictureTimer = 2;
     static constexpr int ClockTimer = 3;

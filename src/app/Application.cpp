@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 
 #include "app/CommandLine.h"
 #include "app/EditionChoice.h"
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 #include "platform/RegKey.h"
 #include "res/Resources.h"
 #include "ui/MessageBox.h"
@@ -25,16 +25,16 @@ constexpr int UsageError = 2;
 
 } // namespace
 
-CBrowserApp::CBrowserApp()
+Application::Application()
     : ProductKeyPath("Software\\Pellvane\\Mundora")
     , SettingsKeyPath(ProductKeyPath + "\\Settings") {
     platform::UseSettingsStore(MundoraSettingsStore());
     ReadSetting("InstalledDir", InstallDir);
 }
 
-CBrowserApp::~CBrowserApp() = default;
+Application::~Application() = default;
 
-long CBrowserApp::ReadSetting(const char* name, std::string& out) {
+long Application::ReadSetting(const char* name, std::string& out) {
     platform::RegKey key;
     if (const long error = key.Open(platform::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
         return error;
@@ -44,8 +44,8 @@ long CBrowserApp::ReadSetting(const char* name, std::string& out) {
     return error;
 }
 
-bool CBrowserApp::InitInstance() {
-    const StartRequest request = ReadCommandLine(CommandLine());
+bool Application::Start() {
+    const StartRequest request = ReadCommandLine(Arguments());
     if (AnswerInformationRequest(request))
         return false;
     if (request.action == StartRequest::Action::Refuse) {
@@ -78,7 +78,7 @@ bool CBrowserApp::InitInstance() {
     // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
-        CBrowserDlg mainWindow(InstallDir, ChosenEdition(request.edition));
+        MainWindow mainWindow(InstallDir, ChosenEdition(request.edition));
         mainWindow.DoModal();
         // Nothing that the marker guards runs after the main window: a copy started
         // while this one takes its window down and ends must run.
@@ -87,7 +87,7 @@ bool CBrowserApp::InitInstance() {
     return false;
 }
 
-const Edition& CBrowserApp::ChosenEdition(const Edition* commandLine) {
+const Edition& Application::ChosenEdition(const Edition* commandLine) {
     std::string setting;
     const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
     const EditionChoice choice = ChooseEdition(commandLine, code, setting);
@@ -96,7 +96,7 @@ const Edition& CBrowserApp::ChosenEdition(const Edition* commandLine) {
     return *choice.edition;
 }
 
-void CBrowserApp::CreateKeys() {
+void Application::CreateKeys() {
     platform::RegKey key;
     for (const std::string* path : {&ProductKeyPath, &SettingsKeyPath}) {
         key.Create(platform::RegHive::CurrentUser, *path, ReadWrite);

@@ -3,24 +3,24 @@
 
 #include "data/Editions.h"
 #include "platform/InstanceMarker.h"
-#include "ui/Application.h"
+#include "ui/Program.h"
 
 #include <optional>
 #include <string>
 
-// The one application object: learns the install directory from the settings, lets
+// The application: learns the install directory from the settings, lets
 // one copy of the program run its main window, and ends the program when it closes.
-class CBrowserApp : public ui::Application {
+class Application : public ui::Program {
 public:
-    CBrowserApp();
-    ~CBrowserApp() override;
+    Application();
+    ~Application() override;
 
     // Refuses a second copy, creates the program's keys and runs the main window of the
     // edition that the command line or the settings choose. Always false: the program
     // ends when it returns. A command line that it cannot follow ends it at once.
-    bool InitInstance() override;
+    bool Start() override;
     // 2 after a command line that the program could not follow, else 0.
-    int ExitInstance() override { return m_exitStatus; }
+    int ExitStatus() override { return m_exitStatus; }
 
     // Reads value name of the Settings key into out; the store's result code. out
     // stays as it was when the key cannot be opened.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 
 #include "details/CapitalClock.h"
 #include "res/Resources.h"
@@ -10,32 +10,33 @@
 
 using namespace res::result;
 
-CResult::CResult(const CountryRecord& record, QWidget* parent)
-    : CResult(record, {{}, {}, record.UtcHours, record.DstFlag, record.ExtraMinutes}, parent) {}
+CountryWindow::CountryWindow(const CountryRecord& record, QWidget* parent)
+    : CountryWindow(record, {{}, {}, record.UtcHours, record.DstFlag, record.ExtraMinutes},
+                    parent) {}
 
-CResult::CResult(const CountryRecord& record, const ClockRule& clock, QWidget* parent)
+CountryWindow::CountryWindow(const CountryRecord& record, const ClockRule& clock, QWidget* parent)
     : ui::Dialog(res::ResultDialog, parent)
     , Record(record)
     , Clock(MakeCapitalClock(clock))
     , CapitalTime(LocalDateTime(std::time(nullptr))) {}
 
-CResult::~CResult() = default;
+CountryWindow::~CountryWindow() = default;
 
-void CResult::BindMessageMap() {
+void CountryWindow::BindMessageMap() {
     // Every "..." button toggles the detail box of its row.
     static constexpr auto map = [] {
-        std::array<ui::MessageEntry<CResult>, FactRows.size() + 2> entries{};
+        std::array<ui::MessageEntry<CountryWindow>, FactRows.size() + 2> entries{};
         std::size_t next = 0;
         for (const FactRow& row : FactRows)
-            entries[next++] = {row.MoreButtonId, ui::Notify::Clicked, &CResult::OnMoreButton};
-        entries[next++] = {ShowFlagId, ui::Notify::Clicked, &CResult::ShowFlag};
-        entries[next++] = {ShowMapId, ui::Notify::Clicked, &CResult::ShowMap};
+            entries[next++] = {row.MoreButtonId, ui::Notify::Clicked, &CountryWindow::OnMoreButton};
+        entries[next++] = {ShowFlagId, ui::Notify::Clicked, &CountryWindow::ShowFlag};
+        entries[next++] = {ShowMapId, ui::Notify::Clicked, &CountryWindow::ShowMap};
         return entries;
     }();
-    ui::Dialog::BindMessageMap<CResult>(this, map);
+    ui::Dialog::BindMessageMap<CountryWindow>(this, map);
 }
 
-void CResult::DoDataExchange(ui::DataExchange& dx) {
+void CountryWindow::DoDataExchange(ui::DataExchange& dx) {
     for (const FactRow& row : FactRows)
         dx.Text(row.ValueBoxId, Record.*row.Field);
     dx.Text(FlagFileId, Record.FlagFile);
@@ -49,7 +50,7 @@ void CResult::DoDataExchange(ui::DataExchange& dx) {
     dx.Control(DetailBoxId, DetailBox);
 }
 
-bool CResult::OnInitDialog() {
+bool CountryWindow::OnInitDialog() {
     // Screen readers say the row's label with the value: "Capital: Paris".
     for (const FactRow& row : FactRows)
         SetAccessibleLabel(row.ValueBoxId);
@@ -67,7 +68,7 @@ bool CResult::OnInitDialog() {
     return true;
 }
 
-void CResult::OnTimer(int id) {
+void CountryWindow::OnTimer(int id) {
     if (id == PictureTimer) {
         ShowFlag();
         ShowMap();

@@ -24,14 +24,14 @@ class SortedListBox;
 
 // The main window: finds a country by name, capital or internet code in a sorted list
 // that follows the typing, narrows the list to regions, and opens the chosen country.
-class CBrowserDlg : public ui::Dialog {
+class MainWindow : public ui::Dialog {
     Q_OBJECT
 public:
     // installDir: the folder of the version history that the About box opens; edition:
     // the country table that the window lists and opens.
-    explicit CBrowserDlg(std::string installDir = {}, const Edition& edition = DefaultEdition(),
-                         QWidget* parent = nullptr);
-    ~CBrowserDlg() override;
+    explicit MainWindow(std::string installDir = {}, const Edition& edition = DefaultEdition(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     static constexpr int FocusTimer = 1;
     // The system menu's About entry.

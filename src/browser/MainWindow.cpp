@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 
 #include "browser/RegionBoxes.h"
 #include "res/ControlIds.h"
@@ -21,47 +21,47 @@ constexpr int TypedTextLimit = 40;
 
 } // namespace
 
-CBrowserDlg::CBrowserDlg(std::string installDir, const Edition& edition, QWidget* parent)
+MainWindow::MainWindow(std::string installDir, const Edition& edition, QWidget* parent)
     : ui::Dialog(res::BrowserDialog, parent)
     , m_installDir(std::move(installDir))
     , m_edition(edition)
     , AppIcon(res::LoadAppIcon())
     , Accelerators(res::BrowserAccelerators) {}
 
-CBrowserDlg::~CBrowserDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CBrowserDlg::BindMessageMap() {
-    static constexpr ui::MessageEntry<CBrowserDlg> map[] = {
-        {res::OkId, ui::Notify::Clicked, &CBrowserDlg::OpenSelectedCountry},
-        {SearchEditId, ui::Notify::EditChange, &CBrowserDlg::OnSearchChange},
-        {CountryListId, ui::Notify::SelChange, &CBrowserDlg::OnListSelChange},
-        {CountryListId, ui::Notify::DblClk, &CBrowserDlg::OnListDblClk},
-        {CountryRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCountryMode},
-        {CapitalRadioId, ui::Notify::Clicked, &CBrowserDlg::OnCapitalMode},
-        {InternetCodeRadioId, ui::Notify::Clicked, &CBrowserDlg::OnInternetCodeMode},
-        {UpCommandId, ui::Notify::Clicked, &CBrowserDlg::OnUp},
-        {DownCommandId, ui::Notify::Clicked, &CBrowserDlg::OnDown},
-        {SortCheckId, ui::Notify::Clicked, &CBrowserDlg::OnSortCheck},
-        {AllCheckId, ui::Notify::Clicked, &CBrowserDlg::OnAllCheck},
-        {SortButtonId, ui::Notify::Clicked, &CBrowserDlg::OnSortButton},
-        {AmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
-        {OtherCheckId, ui::Notify::Clicked, &CBrowserDlg::OnHiddenRegionCheck},
-        {CentralAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {NorthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {SouthAmericaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {AfricaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {AsiaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {EuropeCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {OceaniaCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {AntarcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {ArcticCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {MapCheckId, ui::Notify::Clicked, &CBrowserDlg::OnRegionCheck},
-        {AboutButtonId, ui::Notify::Clicked, &CBrowserDlg::OnAboutButton},
+void MainWindow::BindMessageMap() {
+    static constexpr ui::MessageEntry<MainWindow> map[] = {
+        {res::OkId, ui::Notify::Clicked, &MainWindow::OpenSelectedCountry},
+        {SearchEditId, ui::Notify::EditChange, &MainWindow::OnSearchChange},
+        {CountryListId, ui::Notify::SelChange, &MainWindow::OnListSelChange},
+        {CountryListId, ui::Notify::DblClk, &MainWindow::OnListDblClk},
+        {CountryRadioId, ui::Notify::Clicked, &MainWindow::OnCountryMode},
+        {CapitalRadioId, ui::Notify::Clicked, &MainWindow::OnCapitalMode},
+        {InternetCodeRadioId, ui::Notify::Clicked, &MainWindow::OnInternetCodeMode},
+        {UpCommandId, ui::Notify::Clicked, &MainWindow::OnUp},
+        {DownCommandId, ui::Notify::Clicked, &MainWindow::OnDown},
+        {SortCheckId, ui::Notify::Clicked, &MainWindow::OnSortCheck},
+        {AllCheckId, ui::Notify::Clicked, &MainWindow::OnAllCheck},
+        {SortButtonId, ui::Notify::Clicked, &MainWindow::OnSortButton},
+        {AmericaCheckId, ui::Notify::Clicked, &MainWindow::OnHiddenRegionCheck},
+        {OtherCheckId, ui::Notify::Clicked, &MainWindow::OnHiddenRegionCheck},
+        {CentralAmericaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {NorthAmericaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {SouthAmericaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {AfricaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {AsiaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {EuropeCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {OceaniaCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {AntarcticCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {ArcticCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {MapCheckId, ui::Notify::Clicked, &MainWindow::OnRegionCheck},
+        {AboutButtonId, ui::Notify::Clicked, &MainWindow::OnAboutButton},
     };
-    ui::Dialog::BindMessageMap<CBrowserDlg>(this, map);
+    ui::Dialog::BindMessageMap<MainWindow>(this, map);
 }
 
-void CBrowserDlg::DoDataExchange(ui::DataExchange& dx) {
+void MainWindow::DoDataExchange(ui::DataExchange& dx) {
     dx.Control(SearchEditId, SearchEdit);
     dx.Text(SearchEditId, EditText);
     dx.ListString(CountryListId, ListText);
@@ -78,7 +78,7 @@ void CBrowserDlg::DoDataExchange(ui::DataExchange& dx) {
     dx.Control(MapCheckId, MapBox);
 }
 
-bool CBrowserDlg::OnInitDialog() {
+bool MainWindow::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetAccessibleLabel(SearchEditId, PromptId);
     SetAccessibleLabel(CountryListId, PromptId);
@@ -101,7 +101,7 @@ bool CBrowserDlg::OnInitDialog() {
     return true;
 }
 
-void CBrowserDlg::OnUp() {
+void MainWindow::OnUp() {
     const int selected = CountryList->GetCurSel();
     CountryList->setFocus();
     CountryList->SetCurSel(selected - 1 < 0 ? 0 : selected - 1);
@@ -109,7 +109,7 @@ void CBrowserDlg::OnUp() {
     SetTimer(FocusTimer, 2);
 }
 
-void CBrowserDlg::OnDown() {
+void MainWindow::OnDown() {
     CountryList->setFocus();
     const int selected = CountryList->GetCurSel();
     CountryList->SetCurSel(selected + 1); // past the last entry nothing changes
@@ -117,13 +117,13 @@ void CBrowserDlg::OnDown() {
     SetTimer(FocusTimer, 2);
 }
 
-void CBrowserDlg::OnTimer(int) {
+void MainWindow::OnTimer(int) {
     SearchEdit->setFocus();
     SelectEditText(0, TypedTextLimit);
     KillTimer(FocusTimer);
 }
 
-void CBrowserDlg::SelectEditText(int first, int last) {
+void MainWindow::SelectEditText(int first, int last) {
     const int length = static_cast<int>(SearchEdit->text().size());
     const int start = std::min(first, length);
     const int end = std::min(last, length);

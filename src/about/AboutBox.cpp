@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/CAboutDlg.h"
+#include "about/AboutBox.h"
 
 #include "res/ControlIds.h"
 #include "res/Resources.h"
@@ -10,24 +10,24 @@
 
 using namespace res::about;
 
-CAboutDlg::CAboutDlg(std::string installDir, std::string caption, std::string factsYear,
-                     QWidget* parent)
+AboutBox::AboutBox(std::string installDir, std::string caption, std::string factsYear,
+                   QWidget* parent)
     : ui::Dialog(res::AboutDialog, parent)
     , m_installDir(std::move(installDir))
     , m_caption(std::move(caption))
     , m_factsYear(std::move(factsYear)) {}
 
-CAboutDlg::~CAboutDlg() = default;
+AboutBox::~AboutBox() = default;
 
-void CAboutDlg::BindMessageMap() {
-    static const ui::MessageEntry<CAboutDlg> map[] = {
-        {OkButtonId, ui::Notify::Clicked, &CAboutDlg::OnOK},
-        {ViewHistoryId, ui::Notify::Clicked, &CAboutDlg::OnViewHistory},
+void AboutBox::BindMessageMap() {
+    static const ui::MessageEntry<AboutBox> map[] = {
+        {OkButtonId, ui::Notify::Clicked, &AboutBox::OnOK},
+        {ViewHistoryId, ui::Notify::Clicked, &AboutBox::OnViewHistory},
     };
-    ui::Dialog::BindMessageMap<CAboutDlg>(this, map);
+    ui::Dialog::BindMessageMap<AboutBox>(this, map);
 }
 
-bool CAboutDlg::OnInitDialog() {
+bool AboutBox::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     if (!m_caption.empty())
         setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_caption));
@@ -41,7 +41,7 @@ bool CAboutDlg::OnInitDialog() {
     return true;
 }
 
-void CAboutDlg::OnViewHistory() {
+void AboutBox::OnViewHistory() {
     // The directory is used as stored: one with a trailing separator gives a doubled
     // one, which the file system accepts; an empty one gives the root.
     ui::ShellOpen(m_installDir + "/ChangeLog.txt");

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/CAboutDlg.h"
+#include "about/AboutBox.h"
 #include "res/ControlIds.h"
-#include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
 #include "ui/DialogUnits.h"
 
@@ -27,11 +27,11 @@ public slots:
     void open(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
-class TestAboutDlg : public QObject {
+class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
     void showsTheVersionAndTheWayToTheHistory() {
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         about.Create();
         QCOMPARE(about.windowTitle(), QString("About Mundora"));
         QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(1))->text(),
@@ -54,7 +54,7 @@ private slots:
     }
 
     void isShorterThanItsTemplate() {
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         about.Create();
         const QSize full(ui::DialogUnitsToPixelsX(331), ui::DialogUnitsToPixelsY(188));
         const QSize shortened(full.width(), full.height() - 75);
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, installDir);
         QFETCH(QString, opened);
         OpenRecorder desktop;
-        CAboutDlg about(installDir.toStdString(), "", "2004");
+        AboutBox about(installDir.toStdString(), "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -97,7 +97,7 @@ private slots:
 
     void everyPressOpensTheHistoryAgain() {
         OpenRecorder desktop;
-        CAboutDlg about("/opt/mundora", "", "2004");
+        AboutBox about("/opt/mundora", "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -126,7 +126,7 @@ private slots:
     void closes() {
         QFETCH(QString, how);
         QFETCH(int, result);
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         ModalWatcher watcher([&](QWidget* modal) {
             if (how == "ok")
                 QTest::mouseClick(about.GetDlgItem(OkButtonId), Qt::LeftButton);
@@ -143,13 +143,13 @@ private slots:
     }
 
     void aboutButtonRunsTheBoxOverTheMainWindow() {
-        const auto browser = OpenBrowser();
+        const auto browser = OpenMainWindow();
         QVERIFY(browser);
         TypeText(*browser, "Fra");
         const QString text = Edit(*browser)->text();
         bool about = false, ownedByMain = false, mainBlocked = false;
         ModalWatcher watcher([&](QWidget* modal) {
-            about = qobject_cast<CAboutDlg*>(modal) != nullptr;
+            about = qobject_cast<AboutBox*>(modal) != nullptr;
             ownedByMain = modal->parentWidget() == browser.get();
             mainBlocked = modal->windowModality() != Qt::NonModal;
             QTest::keyClick(modal, Qt::Key_Escape);
@@ -181,11 +181,11 @@ private slots:
         QFETCH(unsigned, id);
         QFETCH(bool, about);
         QFETCH(bool, closes);
-        const auto browser = OpenBrowser();
+        const auto browser = OpenMainWindow();
         QVERIFY(browser);
         bool sawAbout = false;
         ModalWatcher watcher([&](QWidget* modal) {
-            sawAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
+            sawAbout = qobject_cast<AboutBox*>(modal) != nullptr;
             modal->close();
         });
         browser->SendSysCommand(id);
@@ -211,12 +211,12 @@ private slots:
         QFETCH(const Edition*, edition);
         QFETCH(QString, caption);
         QFETCH(QString, notice);
-        const auto browser = OpenBrowser(*edition);
+        const auto browser = OpenMainWindow(*edition);
         QVERIFY(browser);
         QString shownCaption, shownNotice;
         QStringList misfits;
         ModalWatcher watcher([&](QWidget* modal) {
-            auto* about = qobject_cast<CAboutDlg*>(modal);
+            auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
             shownCaption = about->windowTitle();
             shownNotice = qobject_cast<QLabel*>(about->Controls().at(NoticeIndex))->text();
@@ -232,13 +232,13 @@ private slots:
 
     // The main window hands the box the install directory that it was given.
     void aboutBoxOfTheMainWindowOpensItsHistory() {
-        CBrowserDlg browser("/opt/mundora");
+        MainWindow browser("/opt/mundora");
         browser.Create();
         browser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         OpenRecorder desktop;
         ModalWatcher watcher([&](QWidget* modal) {
-            auto* about = qobject_cast<CAboutDlg*>(modal);
+            auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
             QTest::mouseClick(about->GetDlgItem(ViewHistoryId), Qt::LeftButton);
             modal->close();
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAboutDlg)
-#include "tst_aboutdlg.moc"
+QTEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"
