@@ -25,11 +25,9 @@ constexpr int UsageError = 2;
 
 } // namespace
 
-Application::Application()
-    : ProductKeyPath("Software\\Pellvane\\Mundora")
-    , SettingsKeyPath(ProductKeyPath + "\\Settings") {
+Application::Application() {
     platform::UseSettingsStore(MundoraSettingsStore());
-    ReadSetting("InstalledDir", InstallDir);
+    ReadSetting("InstalledDir", m_installDir);
 }
 
 Application::~Application() = default;
@@ -48,8 +46,8 @@ bool Application::Start() {
     const StartRequest request = ReadCommandLine(Arguments());
     if (AnswerInformationRequest(request))
         return false;
-    if (request.action == StartRequest::Action::Refuse) {
-        std::cerr << "mundora: " << request.error
+    if (request.Asked == StartRequest::Action::Refuse) {
+        std::cerr << "mundora: " << request.Error
                   << "\nTry 'mundora --help' for more information.\n";
         m_exitStatus = UsageError;
         return false;
@@ -61,14 +59,14 @@ bool Application::Start() {
     QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
     // Another copy is showing the warning at this very moment.
-    if (WarningEvent.Create(WarningEventName) == Result::AlreadyExists)
+    if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
         return false;
-    WarningEvent.Close();
+    m_warningMarker.Close();
 
-    if (InstanceEvent.Create(InstanceEventName) != Result::Created) {
+    if (m_instanceMarker.Create(InstanceMarkerName) != Result::Created) {
         // Held until the process ends. A copy that finds another one warning ends
         // silently, so that copies started together show one warning at most.
-        if (WarningEvent.Create(WarningEventName) == Result::AlreadyExists)
+        if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
             return false;
         ui::MessageBox(nullptr, LoadStringOrError(res::AlreadyLaunchedStringId),
                        LoadStringOrError(res::AppNameStringId), ui::MessageIcon::Warning);
@@ -78,11 +76,11 @@ bool Application::Start() {
     // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
-        MainWindow mainWindow(InstallDir, ChosenEdition(request.edition));
+        MainWindow mainWindow(m_installDir, ChosenEdition(request.RequestedEdition));
         mainWindow.DoModal();
         // Nothing that the marker guards runs after the main window: a copy started
         // while this one takes its window down and ends must run.
-        InstanceEvent.Close();
+        m_instanceMarker.Close();
     }
     return false;
 }
@@ -91,15 +89,15 @@ const Edition& Application::ChosenEdition(const Edition* commandLine) {
     std::string setting;
     const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
     const EditionChoice choice = ChooseEdition(commandLine, code, setting);
-    if (!choice.notice.empty())
-        std::cerr << "mundora: " << choice.notice << "\n";
-    return *choice.edition;
+    if (!choice.Notice.empty())
+        std::cerr << "mundora: " << choice.Notice << "\n";
+    return *choice.Chosen;
 }
 
 void Application::CreateKeys() {
     platform::RegKey key;
-    for (const std::string* path : {&ProductKeyPath, &SettingsKeyPath}) {
-        key.Create(platform::RegHive::CurrentUser, *path, ReadWrite);
+    for (const char* path : {ProductKeyPath, SettingsKeyPath}) {
+        key.Create(platform::RegHive::CurrentUser, path, ReadWrite);
         key.Close();
     }
 }

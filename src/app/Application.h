@@ -5,11 +5,10 @@
 #include "platform/InstanceMarker.h"
 #include "ui/Program.h"
 
-#include <optional>
 #include <string>
 
-// The application: learns the install directory from the settings, lets
-// one copy of the program run its main window, and ends the program when it closes.
+// The application: learns the install directory from the settings, lets one copy of
+// the program run its main window, and ends the program when it closes.
 class Application : public ui::Program {
 public:
     Application();
@@ -26,20 +25,24 @@ public:
     // stays as it was when the key cannot be opened.
     long ReadSetting(const char* name, std::string& out);
 
-    // Markers of a running instance and of one showing the already-launched warning.
-    static constexpr const char* InstanceEventName = "Global\\MundoraEvent4002";
-    static constexpr const char* WarningEventName = "Global\\MundoraEvent5002";
+    // The folder of the version history, exactly as stored, or empty.
+    const std::string& InstallDir() const { return m_installDir; }
 
-    std::string InstallDir; // exactly as stored, or empty
-    std::string ProductKeyPath;
-    std::string SettingsKeyPath;
-    platform::InstanceMarker InstanceEvent;
-    platform::InstanceMarker WarningEvent;
+    // The keys of the settings store that the program creates.
+    static constexpr const char* ProductKeyPath = "Software\\Pellvane\\Mundora";
+    static constexpr const char* SettingsKeyPath = "Software\\Pellvane\\Mundora\\Settings";
+
+    // Markers of a running instance and of one showing the already-launched warning.
+    static constexpr const char* InstanceMarkerName = "Global\\MundoraEvent4002";
+    static constexpr const char* WarningMarkerName = "Global\\MundoraEvent5002";
 
 private:
     void CreateKeys();
     // The edition of the main window: the command line's, else the settings' value.
     const Edition& ChosenEdition(const Edition* commandLine);
 
+    std::string m_installDir;
+    platform::InstanceMarker m_instanceMarker;
+    platform::InstanceMarker m_warningMarker;
     int m_exitStatus = 0;
 };

@@ -16,8 +16,8 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
     const auto refuse = [&request](std::string error) {
-        if (request.error.empty()) // the first fault is the one to mend first
-            request.error = std::move(error);
+        if (request.Error.empty()) // the first fault is the one to mend first
+            request.Error = std::move(error);
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -39,17 +39,17 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
             refuse("unexpected argument '" + std::string(argument) + "'");
         }
         if (year) {
-            request.edition = FindEdition(*year);
-            if (!request.edition)
+            request.RequestedEdition = FindEdition(*year);
+            if (!request.RequestedEdition)
                 refuse("unknown edition '" + std::string(*year) + "'; choose " + EditionYears());
         }
     }
     if (help)
-        request.action = StartRequest::Action::Help;
+        request.Asked = StartRequest::Action::Help;
     else if (version)
-        request.action = StartRequest::Action::Version;
-    else if (!request.error.empty())
-        request.action = StartRequest::Action::Refuse;
+        request.Asked = StartRequest::Action::Version;
+    else if (!request.Error.empty())
+        request.Asked = StartRequest::Action::Refuse;
     return request;
 }
 
@@ -119,9 +119,9 @@ std::string VersionText() {
 }
 
 bool AnswerInformationRequest(const StartRequest& request) {
-    if (request.action == StartRequest::Action::Help)
+    if (request.Asked == StartRequest::Action::Help)
         std::cout << HelpText() << std::flush;
-    else if (request.action == StartRequest::Action::Version)
+    else if (request.Asked == StartRequest::Action::Version)
         std::cout << VersionText() << std::flush;
     else
         return false;

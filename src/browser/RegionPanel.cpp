@@ -34,9 +34,9 @@ void MainWindow::OnSortButton() {
 void MainWindow::ShowPanel(bool shown) {
     // Where the window manager draws no frame, the narrow window is as wide inside as
     // outside and would show the panel's left edge.
-    const auto& controls = Template().controls;
+    const auto& controls = Template().Controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].x >= PanelColumn && !(controls[i].styles & ui::style::Hidden))
+        if (controls[i].X >= PanelColumn && !(controls[i].Styles & ui::style::Hidden))
             Controls()[i]->setVisible(shown);
     }
 }

@@ -145,16 +145,16 @@ private:
 
 template <class D> void Dialog::BindMessageMap(D* self, MessageMap<D> map) {
     for (const MessageEntry<D>& entry : map) {
-        const int id = entry.id;
+        const int id = entry.Id;
         std::function<void()> call = std::visit(
             [self, id](auto handler) -> std::function<void()> {
-                if constexpr (std::is_same_v<decltype(handler), typename MessageEntry<D>::Handler>)
+                if constexpr (std::is_same_v<decltype(handler), typename MessageEntry<D>::Method>)
                     return [self, handler] { (self->*handler)(); };
                 else
                     return [self, handler, id] { (self->*handler)(id); };
             },
-            entry.handler);
-        m_handlers.emplace(std::pair{entry.id, entry.code}, std::move(call));
+            entry.Handler);
+        m_handlers.emplace(std::pair{entry.Id, entry.Code}, std::move(call));
     }
 }
 

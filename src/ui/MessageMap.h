@@ -17,12 +17,12 @@ enum class Notify {
 // One line of a dialog class's message map: a control number and notification bound
 // to a handler, which may take the control number.
 template <class D> struct MessageEntry {
-    using Handler = void (D::*)();
-    using HandlerWithId = void (D::*)(int);
+    using Method = void (D::*)();
+    using MethodWithId = void (D::*)(int);
 
-    int id;
-    Notify code;
-    std::variant<Handler, HandlerWithId> handler;
+    int Id;
+    Notify Code;
+    std::variant<Method, MethodWithId> Handler;
 };
 
 template <class D> using MessageMap = std::span<const MessageEntry<D>>;

@@ -21,10 +21,10 @@ public:
     OpenRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
     ~OpenRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
-    QStringList opened;
+    QStringList Opened;
 
 public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
+    void open(const QUrl& url) { Opened << url.toLocalFile(); }
 };
 
 class TestAboutBox : public QObject {
@@ -92,7 +92,7 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
-        QCOMPARE(desktop.opened, QStringList{opened});
+        QCOMPARE(desktop.Opened, QStringList{opened});
     }
 
     void everyPressOpensTheHistoryAgain() {
@@ -109,10 +109,10 @@ private slots:
             } else {
                 QTest::mouseClick(history, Qt::LeftButton);
             }
-            QCOMPARE(desktop.opened.size(), press);
+            QCOMPARE(desktop.Opened.size(), press);
             QVERIFY(about.isVisible());
         }
-        QCOMPARE(desktop.opened.last(), QString("/opt/mundora/ChangeLog.txt"));
+        QCOMPARE(desktop.Opened.last(), QString("/opt/mundora/ChangeLog.txt"));
     }
 
     void closes_data() {
@@ -245,7 +245,7 @@ private slots:
         });
         Click(browser, res::browser::AboutButtonId);
         QVERIFY(watcher.SawOne());
-        QCOMPARE(desktop.opened, QStringList{"/opt/mundora/ChangeLog.txt"});
+        QCOMPARE(desktop.Opened, QStringList{"/opt/mundora/ChangeLog.txt"});
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(sandbox.Fill(user, defaults));
 
         Application app;
-        QCOMPARE(QString::fromStdString(app.InstallDir), installDir);
+        QCOMPARE(QString::fromStdString(app.InstallDir()), installDir);
         std::string out;
         QCOMPARE(app.ReadSetting("InstalledDir", out), code);
         QCOMPARE(QString::fromStdString(out), installDir);
@@ -90,26 +90,26 @@ private slots:
         std::string out = "kept";
         QCOMPARE(app.ReadSetting("InstalledDir", out), platform::regerror::NotFound);
         QCOMPARE(out, std::string("kept"));
-        QCOMPARE(app.ProductKeyPath, std::string("Software\\Pellvane\\Mundora"));
-        QCOMPARE(app.SettingsKeyPath, std::string("Software\\Pellvane\\Mundora\\Settings"));
+        QCOMPARE(Application::ProductKeyPath, "Software\\Pellvane\\Mundora");
+        QCOMPARE(Application::SettingsKeyPath, "Software\\Pellvane\\Mundora\\Settings");
     }
 
     void firstInstanceRunsTheMainWindow() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
         Application app;
-        QCOMPARE(app.InstallDir, std::string()); // read before the keys exist
+        QCOMPARE(app.InstallDir(), std::string()); // read before the keys exist
 
         bool mainWindow = false, instanceMarked = false, warningMarked = true;
         bool markedWhileTakenDown = true;
         QByteArray settingsWhileRunning;
         ModalWatcher watcher([&](QWidget* modal) {
             mainWindow = qobject_cast<MainWindow*>(modal) != nullptr;
-            instanceMarked = MarkerExists(Application::InstanceEventName);
-            warningMarked = MarkerExists(Application::WarningEventName);
+            instanceMarked = MarkerExists(Application::InstanceMarkerName);
+            warningMarked = MarkerExists(Application::WarningMarkerName);
             settingsWhileRunning = ReadFile(sandbox.UserFile());
             QObject::connect(modal, &QObject::destroyed, [&] {
-                markedWhileTakenDown = MarkerExists(Application::InstanceEventName);
+                markedWhileTakenDown = MarkerExists(Application::InstanceMarkerName);
             });
             modal->close(); // Escape and the close box come here
         });
@@ -122,15 +122,15 @@ private slots:
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora]\n"));
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora\\Settings]\n"));
         QVERIFY(!settingsWhileRunning.contains("InstalledDir"));
-        QVERIFY(!MarkerExists(Application::InstanceEventName));
-        QVERIFY(!MarkerExists(Application::WarningEventName));
+        QVERIFY(!MarkerExists(Application::InstanceMarkerName));
+        QVERIFY(!MarkerExists(Application::WarningMarkerName));
     }
 
     void secondInstanceWarns() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
         platform::InstanceMarker running;
-        QCOMPARE(running.Create(Application::InstanceEventName),
+        QCOMPARE(running.Create(Application::InstanceMarkerName),
                  platform::InstanceMarker::Result::Created);
         {
             Application app;
@@ -145,7 +145,7 @@ private slots:
                 caption = box->windowTitle();
                 icon = box->icon();
                 buttons = box->buttons();
-                warningMarked = MarkerExists(Application::WarningEventName);
+                warningMarked = MarkerExists(Application::WarningMarkerName);
                 box->button(QMessageBox::Ok)->click();
             });
             QVERIFY(!app.Start());
@@ -155,23 +155,23 @@ private slots:
             QCOMPARE(buttons.size(), 1);
             QVERIFY(warningMarked);
             // The warning stays marked until the process ends.
-            QVERIFY(MarkerExists(Application::WarningEventName));
+            QVERIFY(MarkerExists(Application::WarningMarkerName));
             QVERIFY(!QFile::exists(sandbox.UserFile())); // no keys without the main window
         }
-        QVERIFY(!MarkerExists(Application::WarningEventName));
+        QVERIFY(!MarkerExists(Application::WarningMarkerName));
     }
 
     void copyWhileAnotherWarnsEndsAtOnce() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
         platform::InstanceMarker warning;
-        QCOMPARE(warning.Create(Application::WarningEventName),
+        QCOMPARE(warning.Create(Application::WarningMarkerName),
                  platform::InstanceMarker::Result::Created);
         Application app;
         const qsizetype windows = QApplication::topLevelWidgets().size();
         QVERIFY(!app.Start()); // returns without running any window
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QVERIFY(!MarkerExists(Application::InstanceEventName));
+        QVERIFY(!MarkerExists(Application::InstanceMarkerName));
         QVERIFY(!QFile::exists(sandbox.UserFile()));
     }
 

@@ -23,14 +23,14 @@ enum class Gesture { Enter, DoubleClick };
 
 // What the country window showed while it ran.
 struct Opened {
-    QString caption;
-    QString capitalBox;
-    bool ownedByBrowser = false;
-    std::map<int, QString> values; // of every value box
-    bool flag = false;
-    bool map = false;
-    bool clockShown = false;
-    QTime clock;
+    QString Caption;
+    QString CapitalBox;
+    bool OwnedByBrowser = false;
+    std::map<int, QString> Values; // of every value box
+    bool Flag = false;
+    bool Map = false;
+    bool ClockShown = false;
+    QTime Clock;
 };
 
 // Runs action, which should run the country window modally; notes what the window
@@ -50,18 +50,18 @@ std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<vo
         if (afterClockTick)
             QTest::qWait(600);
         opened.emplace();
-        opened->caption = result->windowTitle();
-        opened->capitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
-        opened->ownedByBrowser = result->parentWidget() == &browser;
+        opened->Caption = result->windowTitle();
+        opened->CapitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
+        opened->OwnedByBrowser = result->parentWidget() == &browser;
         for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
-            opened->values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
-        opened->flag =
+            opened->Values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
+        opened->Flag =
             picturesIn && !result->Item<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
-        opened->map =
+        opened->Map =
             picturesIn && !result->Item<QLabel>(res::result::MapPictureId)->pixmap().isNull();
         const auto* picker = result->Item<ui::TimePicker>(res::result::TimePickerId);
-        opened->clockShown = picker->isVisible();
-        opened->clock = picker->time();
+        opened->ClockShown = picker->isVisible();
+        opened->Clock = picker->time();
         QTest::keyClick(result, Qt::Key_Escape);
     });
     poll.start(10);
@@ -180,11 +180,11 @@ private slots:
         });
         QVERIFY(opened);
         const CountryRecord expected = edition->Record(row);
-        QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
+        QCOMPARE(opened->Caption, QString::fromStdString(expected.Name));
         for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
-            QCOMPARE(opened->values.at(fact.ValueBoxId),
+            QCOMPARE(opened->Values.at(fact.ValueBoxId),
                      QString::fromStdString(expected.*fact.Field));
-        QVERIFY(opened->ownedByBrowser);
+        QVERIFY(opened->OwnedByBrowser);
         // Back in the main window, the edit box holds the entry and the focus, with the
         // entry selected.
         QCOMPARE(Edit(*dlg)->text(), entry);
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(Selected(*dlg), QString("France"));
         const auto opened = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, QString("France"));
+        QCOMPARE(opened->Caption, QString("France"));
         QCOMPARE(Edit(*dlg)->text(), QString("France"));
     }
 
@@ -214,8 +214,8 @@ private slots:
         QCOMPARE(Selected(*dlg), QString("(none)"));
         const auto first = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(first);
-        QCOMPARE(first->caption, QString());
-        QCOMPARE(first->capitalBox, QString());
+        QCOMPARE(first->Caption, QString());
+        QCOMPARE(first->CapitalBox, QString());
         QCOMPARE(Edit(*dlg)->text(), QString());
 
         TypeText(*dlg, "Jap");
@@ -223,7 +223,7 @@ private slots:
         TypeText(*dlg, "xyz");
         const auto again = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(again);
-        QCOMPARE(again->caption, QString("Japan"));
+        QCOMPARE(again->Caption, QString("Japan"));
     }
 
     // Every row of the 2025 edition, opened from its name: its facts, flag and map.
@@ -245,12 +245,12 @@ private slots:
         const auto opened =
             OpenedBy(*m_browser2025, [&] { m_browser2025->SendCommand(res::OkId); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, QString::fromStdString(record.Name));
+        QCOMPARE(opened->Caption, QString::fromStdString(record.Name));
         for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
-            QCOMPARE(opened->values.at(fact.ValueBoxId),
+            QCOMPARE(opened->Values.at(fact.ValueBoxId),
                      QString::fromStdString(record.*fact.Field));
-        QVERIFY(opened->flag);
-        QVERIFY(opened->map);
+        QVERIFY(opened->Flag);
+        QVERIFY(opened->Map);
     }
 
     // An opened row of 2025 shows its capital's time by its zone, or no clock.
@@ -271,13 +271,13 @@ private slots:
         const auto opened = OpenedBy(
             *dlg, [&] { dlg->SendCommand(res::OkId); }, true);
         QVERIFY(opened);
-        QCOMPARE(opened->clockShown, !zone.isEmpty());
+        QCOMPARE(opened->ClockShown, !zone.isEmpty());
         if (zone.isEmpty())
             return;
         const QTime there = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
-        const int apart = qAbs(opened->clock.secsTo(there));
+        const int apart = qAbs(opened->Clock.secsTo(there));
         QVERIFY2(apart <= 3 || apart >= 86400 - 3,
-                 qPrintable(opened->clock.toString() + " " + there.toString()));
+                 qPrintable(opened->Clock.toString() + " " + there.toString()));
     }
 
     void cleanupTestCase() { m_browser2025.reset(); }
@@ -293,7 +293,7 @@ private slots:
         const QPoint at = EntryPoint(*dlg, index);
         const auto opened = OpenedBy(*dlg, [&] { DoubleClick(*dlg, at); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, entry);
+        QCOMPARE(opened->Caption, entry);
         QCOMPARE(Edit(*dlg)->text(), entry);
         QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
         QCOMPARE(dlg->focusWidget(), Edit(*dlg)); // its focus once it is active again

@@ -68,7 +68,7 @@ private slots:
         for (std::size_t i = 0; i < regions.size(); ++i) {
             const int box = RegionCheckBoxes[i];
             QVERIFY(dlg->Item<QCheckBox>(box));
-            QCOMPARE(ui::FindControl(dlg->Template(), box)->text, regions[i].Caption);
+            QCOMPARE(ui::FindControl(dlg->Template(), box)->Text, regions[i].Caption);
             QCOMPARE(RegionOfCheckBox(box), std::optional<std::size_t>(i));
         }
         // The hidden boxes stand for no region.

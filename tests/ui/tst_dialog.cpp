@@ -43,15 +43,15 @@ public:
     std::string Text;
     int Checked = 0;
     platform::AutomationDate Time{1.25, true};
-    int clicks = 0, edits = 0, oks = 0, commands = 0, withId = 0;
-    std::vector<int> timers;
-    bool clickDuringExchange = false;
+    int Clicks = 0, Edits = 0, Oks = 0, Commands = 0, WithId = 0;
+    std::vector<int> Timers;
+    bool ClickDuringExchange = false;
 
-    void OnGo() { ++clicks; }
-    void OnEdit() { ++edits; }
-    void OnOkCommand() { ++oks; }
-    void OnCommand77() { ++commands; }
-    void OnRadio(int id) { withId = id; }
+    void OnGo() { ++Clicks; }
+    void OnEdit() { ++Edits; }
+    void OnOkCommand() { ++Oks; }
+    void OnCommand77() { ++Commands; }
+    void OnRadio(int id) { WithId = id; }
 
     using ui::Dialog::SetAccelerators;
     using ui::Dialog::SetAccessibleLabel;
@@ -72,12 +72,12 @@ protected:
         dx.Text(10, Text);
         dx.Check(12, Checked);
         dx.DateTime(40, Time);
-        if (clickDuringExchange)
+        if (ClickDuringExchange)
             Item<QPushButton>(5)->click();
     }
     // Fires once per start, as the main window's focus timer does.
     void OnTimer(int id) override {
-        timers.push_back(id);
+        Timers.push_back(id);
         KillTimer(id);
     }
 };
@@ -106,20 +106,20 @@ private slots:
         dlg.Create();
         dlg.Text = "hello";
         dlg.Checked = 1;
-        dlg.clickDuringExchange = true;
+        dlg.ClickDuringExchange = true;
         dlg.UpdateData(false);
         QCOMPARE(dlg.Item<QLineEdit>(10)->text(), QString("hello"));
         QVERIFY(dlg.IsDlgButtonChecked(12));
-        QCOMPARE(dlg.clicks, 0);
-        QCOMPARE(dlg.edits, 0);
-        dlg.clickDuringExchange = false;
+        QCOMPARE(dlg.Clicks, 0);
+        QCOMPARE(dlg.Edits, 0);
+        dlg.ClickDuringExchange = false;
         dlg.Item<QLineEdit>(10)->setText("changed");
         dlg.CheckDlgButton(12, false);
         dlg.UpdateData(true);
         QCOMPARE(dlg.Text, std::string("changed"));
         QCOMPARE(dlg.Checked, 0);
         QTest::mouseClick(dlg.GetDlgItem(5), Qt::LeftButton);
-        QCOMPARE(dlg.clicks, 1);
+        QCOMPARE(dlg.Clicks, 1);
     }
 
     void timersRestartAndFireOnce() {
@@ -128,11 +128,11 @@ private slots:
         dlg.SetTimer(7, 30);
         dlg.SetTimer(7, 30);
         QVERIFY(dlg.IsTimerRunning(7));
-        QTRY_COMPARE(dlg.timers.size(), std::size_t(1));
+        QTRY_COMPARE(dlg.Timers.size(), std::size_t(1));
         QVERIFY(!dlg.IsTimerRunning(7));
         // The second start replaced the first: nothing else is pending.
         QTest::qWait(90);
-        QCOMPARE(dlg.timers.size(), std::size_t(1));
+        QCOMPARE(dlg.Timers.size(), std::size_t(1));
     }
 
     void keysBecomeCommands() {
@@ -147,19 +147,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(dlg.commands, 1);
+        QCOMPARE(dlg.Commands, 1);
         QCOMPARE(list->GetCurSel(), 1); // the key still reached the list
         auto* edit = dlg.Item<ui::EditBox>(10);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Down);
-        QCOMPARE(dlg.commands, 2); // once per key, not once per parent it passes
+        QCOMPARE(dlg.Commands, 2); // once per key, not once per parent it passes
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(dlg.oks, 1);
+        QCOMPARE(dlg.Oks, 1);
         auto* go = dlg.Item<QPushButton>(5);
         go->setFocus();
         QTest::keyClick(go, Qt::Key_Return);
-        QCOMPARE(dlg.clicks, 1);
-        QCOMPARE(dlg.oks, 1);
+        QCOMPARE(dlg.Clicks, 1);
+        QCOMPARE(dlg.Oks, 1);
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), 2);
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(!dlg.IsDlgButtonChecked(20) && !dlg.IsDlgButtonChecked(21));
         dlg.show();
         QTest::mouseClick(dlg.GetDlgItem(20), Qt::LeftButton);
-        QCOMPARE(dlg.withId, 20);
+        QCOMPARE(dlg.WithId, 20);
         dlg.SetAccessibleLabel(10, 30);
         QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Name:"));
         dlg.SetDlgItemText(30, "Other:");
