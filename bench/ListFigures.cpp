@@ -4,7 +4,7 @@
 
 #include "bench/Figures.h"
 #include "bench/SharedMainWindow.h"
-#include "browser/RegionBoxes.h"
+#include "browser/RegionPanel.h"
 #include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
@@ -58,7 +58,7 @@ struct BareListWindow {
 void KeystrokeMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* edit = window.Item<ui::EditBox>(SearchEditId);
+    auto* edit = window.Control<ui::EditBox>(SearchEditId);
     std::size_t next = 0;
     for (auto _ : state) {
         // The edit box's text as typing leaves it, and its notification of the edit.
@@ -124,7 +124,7 @@ void RegionStepMundora(benchmark::State& state) {
 void RegionStepBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     QStringList africa;
-    for (int row : DefaultEdition().Regions()[*RegionOfCheckBox(AfricaCheckId)].Members)
+    for (int row : DefaultEdition().Regions()[*RegionPanel::RegionOfBox(AfricaCheckId)].Members)
         africa << ToQStrings(DefaultEdition().RegionTexts(row, SearchMode::Country));
     for (auto _ : state) {
         bare.box->setChecked(false);

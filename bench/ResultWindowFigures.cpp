@@ -13,7 +13,7 @@ namespace {
 void OpenCloseMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* list = window.Item<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = window.Control<ui::SortedListBox>(res::browser::CountryListId);
     list->SetCurSel(list->FindStringExact(-1, "France"));
     for (auto _ : state) {
         if (!OpenAndCloseSelected(window)) {

@@ -19,7 +19,7 @@ MainWindow& SharedMainWindow() {
         Window->Create();
         Window->show();
         if (!QTest::qWaitForWindowExposed(Window.get()) ||
-            !QTest::qWaitFor([] { return !Window->IsTimerRunning(MainWindow::FocusTimer); }))
+            !QTest::qWaitFor([] { return !Window->IsFocusTimerRunning(); }))
             qFatal("The main window did not come up");
     }
     return *Window;

@@ -26,9 +26,9 @@ int main(int argc, char* argv[]) {
     browser.Create();
     browser.show();
     if (!QTest::qWaitForWindowExposed(&browser) ||
-        !QTest::qWaitFor([&] { return !browser.IsTimerRunning(MainWindow::FocusTimer); }))
+        !QTest::qWaitFor([&] { return !browser.IsFocusTimerRunning(); }))
         return 1;
-    auto* list = browser.Item<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = browser.Control<ui::SortedListBox>(res::browser::CountryListId);
     list->SetCurSel(list->FindStringExact(-1, "France"));
 
     QElapsedTimer clock;

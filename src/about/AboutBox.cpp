@@ -3,8 +3,8 @@
 
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "ui/OpenWithDesktop.h"
 #include "ui/QtText.h"
-#include "ui/ShellOpen.h"
 
 #include <QLabel>
 
@@ -19,30 +19,21 @@ AboutBox::AboutBox(std::string installDir, std::string caption, std::string fact
 
 AboutBox::~AboutBox() = default;
 
-void AboutBox::BindMessageMap() {
-    static const ui::MessageEntry<AboutBox> map[] = {
-        {OkButtonId, ui::Notify::Clicked, &AboutBox::OnOK},
-        {ViewHistoryId, ui::Notify::Clicked, &AboutBox::OnViewHistory},
-    };
-    ui::Dialog::BindMessageMap<AboutBox>(this, map);
-}
-
-bool AboutBox::OnInitDialog() {
-    ui::Dialog::OnInitDialog();
-    if (!m_caption.empty())
-        setWindowTitle(windowTitle() + ' ' + ui::ToQString(m_caption));
+void AboutBox::SetUp() {
+    ConnectControl(OkButtonId, ui::Notify::Clicked, &AboutBox::accept);
+    ConnectControl(ViewHistoryId, ui::Notify::Clicked, &AboutBox::OnViewHistory);
+    AddToCaption(m_caption);
     qobject_cast<QLabel*>(Controls().at(NoticeIndex))
         ->setText(ui::ToQString(res::AboutNotice(m_factsYear)));
     // The icon stands for the program.
     for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
         icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
-    const QRect window = GetWindowRect();
-    MoveWindow(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
-    return true;
+    const QRect window = OuterRect();
+    SetOuterRect(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
 }
 
 void AboutBox::OnViewHistory() {
     // The directory is used as stored: one with a trailing separator gives a doubled
     // one, which the file system accepts; an empty one gives the root.
-    ui::ShellOpen(m_installDir + "/ChangeLog.txt");
+    ui::OpenWithDesktop(m_installDir + "/ChangeLog.txt");
 }

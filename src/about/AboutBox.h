@@ -19,8 +19,7 @@ public:
     static constexpr int HeightCut = 75;
 
 protected:
-    bool OnInitDialog() override;
-    void BindMessageMap() override;
+    void SetUp() override;
 
 private:
     // Opens ChangeLog.txt in the install directory with the desktop's application for

@@ -8,7 +8,7 @@
 #include "browser/MainWindow.h"
 #include "platform/RegKey.h"
 #include "res/Resources.h"
-#include "ui/MessageBox.h"
+#include "ui/ShowWarning.h"
 
 #include <QApplication>
 
@@ -68,16 +68,15 @@ bool Application::Start() {
         // silently, so that copies started together show one warning at most.
         if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
             return false;
-        ui::MessageBox(nullptr, LoadStringOrError(res::AlreadyLaunchedStringId),
-                       LoadStringOrError(res::AppNameStringId), ui::MessageIcon::Warning);
+        ui::ShowWarning(LoadStringOrError(res::AlreadyLaunchedStringId),
+                        LoadStringOrError(res::AppNameStringId));
         return false;
     }
 
-    // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
         MainWindow mainWindow(m_installDir, ChosenEdition(request.RequestedEdition));
-        mainWindow.DoModal();
+        mainWindow.exec();
         // Nothing that the marker guards runs after the main window: a copy started
         // while this one takes its window down and ends must run.
         m_instanceMarker.Close();

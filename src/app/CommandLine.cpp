@@ -55,8 +55,8 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
 
 namespace {
 
-// The editions as --help offers them: "2004 (the default) or 2025, those of the last
-// World Factbook".
+// The editions as --help offers them, each by its year and what it says of itself, the
+// default one marked: "YEAR (the default) or YEAR, SUMMARY".
 std::string EditionChoices() {
     std::string choices;
     const std::span<const Edition> editions = Editions();

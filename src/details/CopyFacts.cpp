@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// CountryWindow's Ctrl+C: every fact as "Label: value" lines.
 #include "details/CountryWindow.h"
 
 #include "ui/Clipboard.h"
@@ -18,6 +19,7 @@ void CountryWindow::keyPressEvent(QKeyEvent* event) {
 void CountryWindow::CopyFacts() const {
     QString facts;
     for (const FactRow& row : FactRows)
-        facts += LabelBefore(row.ValueBoxId) + u' ' + Item<QLabel>(row.ValueBoxId)->text() + u'\n';
+        facts +=
+            LabelBefore(row.ValueBoxId) + u' ' + Control<QLabel>(row.ValueBoxId)->text() + u'\n';
     ui::CopyToClipboard(facts);
 }

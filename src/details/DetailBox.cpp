@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// CountryWindow's "..." buttons and its detail box, which shows a long value whole.
 #include "details/CountryWindow.h"
 #include "details/UnitedStatesText.h"
 
@@ -29,12 +30,12 @@ int DetailExtraHeight(qsizetype length) {
 
 void CountryWindow::UpdateMoreButtons() {
     for (const FactRow& row : FactRows) {
-        if (Item<QLabel>(row.ValueBoxId)->text().size() < LongValue)
-            GetDlgItem(row.MoreButtonId)->hide();
+        if (Control<QLabel>(row.ValueBoxId)->text().size() < LongValue)
+            Control<QWidget>(row.MoreButtonId)->hide();
     }
     // The short name stands for a list of states that the detail box shows.
-    if (NameBox->text() == QLatin1StringView(ShortUnitedStates))
-        GetDlgItem(NameMoreId)->show();
+    if (m_nameBox->text() == QLatin1StringView(ShortUnitedStates))
+        Control<QWidget>(NameMoreId)->show();
 }
 
 void CountryWindow::OnMoreButton(int buttonId) {
@@ -45,15 +46,15 @@ void CountryWindow::OnMoreButton(int buttonId) {
 }
 
 void CountryWindow::ToggleDetail(int valueBoxId) {
-    if (DetailBox->isVisible() && DetailFieldId == valueBoxId)
-        DetailBox->hide();
+    if (m_detailBox->isVisible() && m_detailValueBoxId == valueBoxId)
+        m_detailBox->hide();
     else
         ShowDetail(valueBoxId);
     NameMoreButtons();
 }
 
 void CountryWindow::ShowDetail(int valueBoxId) {
-    const QLabel* valueBox = Item<QLabel>(valueBoxId);
+    const QLabel* valueBox = Control<QLabel>(valueBoxId);
     QString text = valueBox->text();
     const QRect rect = valueBox->geometry();
     int height = rect.height() + DetailExtraHeight(text.size());
@@ -61,13 +62,13 @@ void CountryWindow::ShowDetail(int valueBoxId) {
         text = QString::fromLatin1(UnitedStatesText);
         height += UnitedStatesExtraHeight;
     }
-    DetailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
-    DetailBox->raise(); // over the rows that it covers
-    DetailBox->show();
+    m_detailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
+    m_detailBox->raise(); // over the rows that it covers
+    m_detailBox->show();
+    ui::SetControlText(*m_detailBox, text);
     // Read as the fact it shows: "Location:" and the whole text.
     SetAccessibleName(DetailBoxId, LabelBefore(valueBoxId));
-    SetDlgItemText(DetailBoxId, text);
-    DetailFieldId = valueBoxId;
+    m_detailValueBoxId = valueBoxId;
 }
 
 void CountryWindow::NameMoreButtons() {
@@ -75,7 +76,7 @@ void CountryWindow::NameMoreButtons() {
         QString fact = LabelBefore(row.ValueBoxId);
         if (fact.endsWith(u':'))
             fact.chop(1);
-        const bool open = !DetailBox->isHidden() && DetailFieldId == row.ValueBoxId;
+        const bool open = !m_detailBox->isHidden() && m_detailValueBoxId == row.ValueBoxId;
         SetAccessibleName(
             row.MoreButtonId,
             (open ? QStringLiteral("Hide the whole ") : QStringLiteral("Show the whole ")) + fact);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// CountryWindow's flag and map.
 #include "details/CountryWindow.h"
 
 #include "ui/PictureFile.h"
@@ -17,17 +18,17 @@ constexpr std::string_view NoFlagFile = "frc\\none.gif";
 // that scales shows the pictures' twins of twice the pixels, where they load.
 
 void CountryWindow::ShowFlag() {
-    FlagPicture->setPixmap(ui::LoadPictureFile(Record.FlagFile, FlagPicture->devicePixelRatioF()));
-    NamePicture(*FlagPicture, Record.FlagFile == NoFlagFile
-                                  ? QStringLiteral("No flag")
-                                  : QStringLiteral("Flag of ") + ui::ToQString(Record.Name));
-    UpdateData(false);
+    m_flagPicture->setPixmap(
+        ui::LoadPictureFile(m_record.FlagFile, m_flagPicture->devicePixelRatioF()));
+    NamePicture(*m_flagPicture, m_record.FlagFile == NoFlagFile
+                                    ? QStringLiteral("No flag")
+                                    : QStringLiteral("Flag of ") + ui::ToQString(m_record.Name));
 }
 
 void CountryWindow::ShowMap() {
-    MapPicture->setPixmap(ui::LoadPictureFile(Record.MapFile, MapPicture->devicePixelRatioF()));
-    NamePicture(*MapPicture, QStringLiteral("Map of ") + ui::ToQString(Record.Name));
-    UpdateData(false);
+    m_mapPicture->setPixmap(
+        ui::LoadPictureFile(m_record.MapFile, m_mapPicture->devicePixelRatioF()));
+    NamePicture(*m_mapPicture, QStringLiteral("Map of ") + ui::ToQString(m_record.Name));
 }
 
 void CountryWindow::NamePicture(QLabel& picture, const QString& name) {

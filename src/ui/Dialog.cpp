@@ -99,28 +99,28 @@ void Dialog::Create() {
     BindMessageMap();
     if (m_template.Styles & dialogstyle::Centered) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredIn(GetWindowRect(), screen->availableGeometry()));
+            move(CentredIn(OuterRect(), screen->availableGeometry()));
     }
-    if (OnInitDialog()) {
-        for (const ControlTemplate& control : m_template.Controls) {
-            QWidget* widget = GetDlgItem(control.Id);
-            if ((control.Styles & style::TabStop) && widget && !widget->isHidden() &&
-                widget->isEnabled()) {
-                widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
+    UpdateData(false);
+    SetUp();
+    for (const ControlTemplate& control : m_template.Controls) {
+        QWidget* widget = GetDlgItem(control.Id);
+        if ((control.Styles & style::TabStop) && widget && !widget->isHidden() &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            break;
         }
     }
 }
 
-int Dialog::DoModal() {
+int Dialog::exec() {
     if (parentWidget() == nullptr) {
         // Like the platform's dialogs, an unowned dialog is owned by the active window.
         if (QWidget* owner = QApplication::activeWindow(); owner && owner != this)
             setParent(owner, windowFlags());
     }
     Create();
-    const int result = exec();
+    const int result = QDialog::exec();
     if (QWidget* owner = parentWidget())
         GiveFocusBack(*owner);
     return result;
@@ -196,16 +196,16 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::EditBox: {
         auto* edit = new EditBox(this);
         connect(edit, &EditBox::userEdited, this,
-                [this, id = control.Id] { Dispatch(id, Notify::EditChange); });
+                [this, id = control.Id] { Dispatch(id, Notify::Edited); });
         widget = edit;
         break;
     }
     case ControlKind::ListBox: {
         auto* list = new SortedListBox(this);
         connect(list, &SortedListBox::selectionChangedByUser, this,
-                [this, id = control.Id] { Dispatch(id, Notify::SelChange); });
+                [this, id = control.Id] { Dispatch(id, Notify::SelectionChanged); });
         connect(list, &SortedListBox::entryDoubleClicked, this,
-                [this, id = control.Id] { Dispatch(id, Notify::DblClk); });
+                [this, id = control.Id] { Dispatch(id, Notify::DoubleClicked); });
         widget = list;
         break;
     }
@@ -270,11 +270,6 @@ void Dialog::Dispatch(int id, Notify code) {
         OnCancel();
 }
 
-bool Dialog::OnInitDialog() {
-    UpdateData(false);
-    return true;
-}
-
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::OnOK() {
@@ -288,8 +283,8 @@ void Dialog::OnCancel() {
 
 void Dialog::OnTimer(int) {}
 
-void Dialog::OnSysCommand(unsigned id, std::intptr_t) {
-    if ((id & ~0xFu) == SysClose)
+void Dialog::OnSystemMenuCommand(unsigned id) {
+    if ((id & ~0xFu) == SystemMenuClose)
         SendCommand(2);
 }
 
@@ -309,20 +304,26 @@ QWidget* Dialog::GetDlgItem(int id) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void Dialog::SetDlgItemText(int id, const QString& text) {
-    QWidget* widget = GetDlgItem(id);
-    if (auto* selectable = qobject_cast<SelectableText*>(widget))
+void SetControlText(QWidget& control, const QString& text) {
+    if (auto* selectable = qobject_cast<SelectableText*>(&control))
         selectable->SetText(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+    else if (auto* label = qobject_cast<QLabel*>(&control))
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         // The same text again leaves the box alone: its selection stays.
         if (edit->text() != text)
             edit->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+    else if (auto* group = qobject_cast<QGroupBox*>(&control))
         group->setTitle(text);
+}
+
+void Dialog::SetDlgItemText(int id, const QString& text) {
+    QWidget* widget = GetDlgItem(id);
+    if (widget == nullptr)
+        return;
+    SetControlText(*widget, text);
     if (m_describedByText.contains(id))
         widget->setAccessibleDescription(text);
     const auto [first, last] = m_labelled.equal_range(id);
@@ -333,12 +334,12 @@ void Dialog::SetDlgItemText(int id, const QString& text) {
 }
 
 bool Dialog::IsDlgButtonChecked(int id) const {
-    const auto* button = Item<QAbstractButton>(id);
+    const auto* button = Control<QAbstractButton>(id);
     return button && button->isChecked();
 }
 
 void Dialog::CheckDlgButton(int id, bool checked) {
-    if (auto* button = Item<QAbstractButton>(id))
+    if (auto* button = Control<QAbstractButton>(id))
         button->setChecked(checked);
 }
 
@@ -378,7 +379,7 @@ void Dialog::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
-QRect Dialog::GetWindowRect() const {
+QRect Dialog::OuterRect() const {
     if (m_shown)
         return frameGeometry();
     if (m_outerRect.isValid())
@@ -394,7 +395,7 @@ QRect Dialog::GetWindowRect() const {
     return outer;
 }
 
-void Dialog::MoveWindow(const QRect& outer) {
+void Dialog::SetOuterRect(const QRect& outer) {
     m_outerRect = outer;
     ApplyOuterRect();
 }
@@ -455,9 +456,14 @@ bool Dialog::event(QEvent* event) {
     return handled;
 }
 
+void Dialog::AddToCaption(std::string_view addition) {
+    if (!addition.empty())
+        setWindowTitle(windowTitle() + u' ' + ToQString(addition));
+}
+
 void Dialog::SetAccessibleLabel(int id, int labelId) {
     m_labelled.emplace(labelId, id);
-    if (const auto* label = Item<QLabel>(labelId))
+    if (const auto* label = Control<QLabel>(labelId))
         SetAccessibleName(id, label->text());
 }
 

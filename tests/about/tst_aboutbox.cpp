@@ -40,10 +40,10 @@ private slots:
         QVERIFY(!qobject_cast<QLabel*>(about.Controls().at(0))->pixmap().isNull());
         QCOMPARE(about.Controls().at(0)->accessibleName(), QString("Mundora"));
 
-        auto* ok = about.Item<QPushButton>(OkButtonId);
+        auto* ok = about.Control<QPushButton>(OkButtonId);
         QCOMPARE(ok->text(), QString("OK"));
         QVERIFY(!ok->isDefault());
-        auto* history = about.Item<QPushButton>(ViewHistoryId);
+        auto* history = about.Control<QPushButton>(ViewHistoryId);
         QVERIFY(history->isDefault());
         // Spelled so; the caption may wrap over two lines.
         QCOMPARE(history->text().replace(u'\n', u' '), QString("View Version Histroy"));
@@ -58,10 +58,10 @@ private slots:
         about.Create();
         const QSize full(ui::DialogUnitsToPixelsX(331), ui::DialogUnitsToPixelsY(188));
         const QSize shortened(full.width(), full.height() - 75);
-        QCOMPARE(about.GetWindowRect().size(), shortened);
+        QCOMPARE(about.OuterRect().size(), shortened);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTRY_COMPARE(about.GetWindowRect().size(), shortened);
+        QTRY_COMPARE(about.OuterRect().size(), shortened);
         // The button row still shows.
         for (int id : {OkButtonId, ViewHistoryId})
             QVERIFY(about.rect().contains(about.GetDlgItem(id)->geometry()));
@@ -138,7 +138,7 @@ private slots:
             else
                 modal->close();
         });
-        QCOMPARE(about.DoModal(), result);
+        QCOMPARE(about.exec(), result);
         QVERIFY(watcher.SawOne());
     }
 
@@ -188,7 +188,7 @@ private slots:
             sawAbout = qobject_cast<AboutBox*>(modal) != nullptr;
             modal->close();
         });
-        browser->SendSysCommand(id);
+        browser->SendSystemMenuCommand(id);
         QCoreApplication::processEvents();
         QCOMPARE(sawAbout, about);
         QCOMPARE(watcher.SawOne(), about);

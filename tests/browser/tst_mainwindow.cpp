@@ -29,9 +29,9 @@ private slots:
     void startState() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Mundora \u00ae"));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
         QCOMPARE(List(*dlg)->GetCount(), 273);
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
-        for (int id : RegionCheckIds) {
+        for (int id : SortModeBoxes) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
@@ -133,7 +133,7 @@ private slots:
         List(*dlg)->SetCurSel(index - 1);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
         QCOMPARE(Edit(*dlg)->text(), entry);
-        QTRY_VERIFY(!dlg->IsTimerRunning(MainWindow::FocusTimer));
+        QTRY_VERIFY(!dlg->IsFocusTimerRunning());
         QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
         // The text can be shortened although it is over the typing limit.
         Edit(*dlg)->end(false);
@@ -146,8 +146,8 @@ private slots:
         QVERIFY(dlg);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
-        QVERIFY(dlg->IsTimerRunning(MainWindow::FocusTimer));
-        QTRY_VERIFY(!dlg->IsTimerRunning(MainWindow::FocusTimer));
+        QVERIFY(dlg->IsFocusTimerRunning());
+        QTRY_VERIFY(!dlg->IsFocusTimerRunning());
         QCOMPARE(Selected(*dlg), QString("Algeria"));
     }
 
@@ -180,7 +180,7 @@ private slots:
             QTest::keyClick(Edit(*dlg), Qt::Key_Return);
             break;
         case Gesture::AboutBox:
-            dlg->SendSysCommand(MainWindow::AboutCommand);
+            dlg->SendSystemMenuCommand(MainWindow::AboutCommand);
             break;
         case Gesture::AllBox:
             Click(*dlg, SortButtonId);

@@ -45,21 +45,20 @@ std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<vo
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
-        const bool picturesIn =
-            QTest::qWaitFor([&] { return !result->IsTimerRunning(CountryWindow::PictureTimer); });
+        const bool picturesIn = QTest::qWaitFor([&] { return !result->ArePicturesPending(); });
         if (afterClockTick)
             QTest::qWait(600);
         opened.emplace();
         opened->Caption = result->windowTitle();
-        opened->CapitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
+        opened->CapitalBox = result->Control<QLabel>(res::result::CapitalId)->text();
         opened->OwnedByBrowser = result->parentWidget() == &browser;
         for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
-            opened->Values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
+            opened->Values[row.ValueBoxId] = result->Control<QLabel>(row.ValueBoxId)->text();
         opened->Flag =
-            picturesIn && !result->Item<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
+            picturesIn && !result->Control<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
         opened->Map =
-            picturesIn && !result->Item<QLabel>(res::result::MapPictureId)->pixmap().isNull();
-        const auto* picker = result->Item<ui::TimePicker>(res::result::TimePickerId);
+            picturesIn && !result->Control<QLabel>(res::result::MapPictureId)->pixmap().isNull();
+        const auto* picker = result->Control<ui::TimePicker>(res::result::TimePickerId);
         opened->ClockShown = picker->isVisible();
         opened->Clock = picker->time();
         QTest::keyClick(result, Qt::Key_Escape);

@@ -42,11 +42,7 @@ std::unique_ptr<MainWindow> OpenSortMode(int radio = CountryRadioId,
 }
 
 bool AllRegionsChecked(const MainWindow& dlg) {
-    for (int id : RegionCheckIds) {
-        if (!dlg.IsDlgButtonChecked(id))
-            return false;
-    }
-    return dlg.IsDlgButtonChecked(MapCheckId);
+    return std::ranges::all_of(RegionChecks(dlg), [](bool checked) { return checked; });
 }
 
 } // namespace
@@ -64,24 +60,24 @@ private slots:
         const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         const std::span<const RegionData> regions = edition->Regions();
-        QCOMPARE(RegionCheckBoxes.size(), regions.size());
+        QCOMPARE(RegionPanel::RegionBoxIds.size(), regions.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
-            const int box = RegionCheckBoxes[i];
-            QVERIFY(dlg->Item<QCheckBox>(box));
+            const int box = RegionPanel::RegionBoxIds[i];
+            QVERIFY(dlg->Control<QCheckBox>(box));
             QCOMPARE(ui::FindControl(dlg->Template(), box)->Text, regions[i].Caption);
-            QCOMPARE(RegionOfCheckBox(box), std::optional<std::size_t>(i));
+            QCOMPARE(RegionPanel::RegionOfBox(box), std::optional<std::size_t>(i));
         }
         // The hidden boxes stand for no region.
-        QCOMPARE(RegionOfCheckBox(AmericaCheckId), std::nullopt);
-        QCOMPARE(RegionOfCheckBox(OtherCheckId), std::nullopt);
+        QCOMPARE(RegionPanel::RegionOfBox(AmericaCheckId), std::nullopt);
+        QCOMPARE(RegionPanel::RegionOfBox(OtherCheckId), std::nullopt);
     }
 
     void sortButtonShowsAndHidesThePanel() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         Click(*dlg, SortButtonId);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 526, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 526, 480));
         for (int id : {AllCheckId, SortCheckId, SortGroupId, CentralAmericaCheckId, MapCheckId})
             QVERIFY2(dlg->rect().contains(dlg->GetDlgItem(id)->geometry()),
                      qPrintable(QString::number(id)));
@@ -94,22 +90,22 @@ private slots:
         Click(*dlg, AsiaCheckId);
         TypeText(*dlg, "Lon");
         Click(*dlg, SortButtonId);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(!dlg->IsDlgButtonChecked(CapitalRadioId));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
         QCOMPARE(Sorted(Entries(*dlg)),
                  Sorted(ToStringList(DefaultEdition().ListTexts(SearchMode::Country))));
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
     }
 
     void sortCheckEnablesEveryRegion() {
@@ -121,7 +117,7 @@ private slots:
         Click(*dlg, SortCheckId);
         QVERIFY(dlg->IsDlgButtonChecked(SortCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(AllCheckId));
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QVERIFY(dlg->IsDlgButtonChecked(id));
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         }
@@ -164,7 +160,7 @@ private slots:
         const bool sorting = box == SortCheckId;
         QCOMPARE(dlg->IsDlgButtonChecked(SortCheckId), sorting);
         QCOMPARE(dlg->IsDlgButtonChecked(AllCheckId), !sorting);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QCOMPARE(dlg->IsDlgButtonChecked(id), sorting);
             QCOMPARE(dlg->GetDlgItem(id)->isEnabled(), sorting);
         }
@@ -203,12 +199,12 @@ private slots:
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         const QString first = Edit(*dlg)->text();
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             Click(*dlg, id);
         QCOMPARE(Entries(*dlg), QStringList());
         QCOMPARE(Selected(*dlg), QString("(none)"));
         QCOMPARE(Edit(*dlg)->text(), first);
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             Click(*dlg, id);
         QVERIFY(AllRegionsChecked(*dlg));
         // All that the mode's fill adds, before it drops its first entry, less the aliases.
@@ -247,15 +243,15 @@ private slots:
                     without.removeOne(QString::fromStdString(std::string(text)));
             }
             const char* caption = regions[i].Caption.data();
-            Click(*dlg, RegionCheckBoxes[i]);
+            Click(*dlg, RegionPanel::RegionBoxIds[i]);
             QVERIFY2(Sorted(Entries(*dlg)) == without, caption);
-            Click(*dlg, RegionCheckBoxes[i]);
+            Click(*dlg, RegionPanel::RegionBoxIds[i]);
             QVERIFY2(Sorted(Entries(*dlg)) == full, caption);
         }
-        for (int box : RegionCheckBoxes)
+        for (int box : RegionPanel::RegionBoxIds)
             Click(*dlg, box);
         QCOMPARE(Entries(*dlg), QStringList());
-        for (int box : RegionCheckBoxes)
+        for (int box : RegionPanel::RegionBoxIds)
             Click(*dlg, box);
         QCOMPARE(Sorted(Entries(*dlg)), full);
     }
@@ -270,7 +266,7 @@ private slots:
                  (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
                               "United States", "USA"}));
         // Back by keyboard: the boxes are tab stops and toggle with Space.
-        QCheckBox* box = dlg->Item<QCheckBox>(NorthAmericaCheckId);
+        QCheckBox* box = dlg->Control<QCheckBox>(NorthAmericaCheckId);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
@@ -283,7 +279,7 @@ private slots:
     void lastRegionAfricaLeavesNothing() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             if (id != AfricaCheckId)
                 Click(*dlg, id);
         }
@@ -429,7 +425,7 @@ private slots:
         Click(*dlg, OceaniaCheckId);
         Click(*dlg, CapitalRadioId);
         QVERIFY(AllRegionsChecked(*dlg));
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         QCOMPARE(List(*dlg)->GetCount(), 227);
         Click(*dlg, AsiaCheckId);
@@ -442,13 +438,13 @@ private slots:
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         const QStringList before = Entries(*dlg);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             Click(*dlg, id);
             QTest::keyClick(dlg->GetDlgItem(id), Qt::Key_Space);
             QVERIFY(!dlg->IsDlgButtonChecked(id));
         }
         QCOMPARE(Entries(*dlg), before);
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
         QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
     }

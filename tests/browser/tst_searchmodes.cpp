@@ -100,7 +100,7 @@ private slots:
             QVERIFY2(entries.contains(text), qPrintable(text));
         for (const QString& text : absent)
             QVERIFY2(!entries.contains(text), qPrintable(text));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), prompt);
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), prompt);
         QCOMPARE(Edit(*dlg)->accessibleName(), prompt);
         QCOMPARE(Selected(*dlg), first);
         QCOMPARE(Edit(*dlg)->text(), first);
@@ -215,10 +215,10 @@ private slots:
         Click(*dlg, AfricaCheckId);
         QVERIFY(!dlg->IsDlgButtonChecked(AfricaCheckId));
         Click(*dlg, InternetCodeRadioId);
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             QVERIFY(dlg->IsDlgButtonChecked(id));
         QVERIFY(dlg->IsDlgButtonChecked(MapCheckId));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
     }
 };
 

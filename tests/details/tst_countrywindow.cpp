@@ -189,9 +189,9 @@ private slots:
             QVERIFY(dlg->GetDlgItem(hidden)->isHidden());
         QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
         QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
-        QVERIFY(dlg->IsTimerRunning(CountryWindow::ClockTimer));
+        QVERIFY(dlg->IsClockRunning());
         // The pictures are loaded once, just after the window has appeared.
-        QTRY_VERIFY(!dlg->IsTimerRunning(CountryWindow::PictureTimer));
+        QTRY_VERIFY(!dlg->ArePicturesPending());
         const QStringList misfits = CaptionsThatDoNotFit(*dlg);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }

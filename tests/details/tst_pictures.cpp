@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QApplication::topLevelWidgets().count(), 1);
         QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
-        QVERIFY(dlg->IsTimerRunning(CountryWindow::ClockTimer));
+        QVERIFY(dlg->IsClockRunning());
     }
 
     // A screen reader says what a picture shows, and nothing of an empty area.

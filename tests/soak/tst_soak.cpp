@@ -91,8 +91,8 @@ private slots:
                 // Every fifth step a mode switch, which brings the full list back; the
                 // others take a region out of the list or bring it back.
                 if (i % 5 != 0) {
-                    Click(*dlg,
-                          RegionCheckBoxes[static_cast<std::size_t>(i) % RegionCheckBoxes.size()]);
+                    Click(*dlg, RegionPanel::RegionBoxIds[static_cast<std::size_t>(i) %
+                                                          RegionPanel::RegionBoxIds.size()]);
                     return true;
                 }
                 const auto [radio, fullCount] =

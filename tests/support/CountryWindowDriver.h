@@ -25,15 +25,15 @@ inline CountryRecord ShortRecord() {
     return record;
 }
 
-// A country window of type W, made from record and more (a clock rule),
-// initialised and shown, its pictures loaded: as a user finds it.
+// A country window of type W, made from record and more (a clock rule), initialised and
+// shown, its pictures loaded: as a user finds it.
 template <class W = CountryWindow, class... More>
 std::unique_ptr<W> OpenCountryWindow(const CountryRecord& record, More&&... more) {
     auto dlg = std::make_unique<W>(record, std::forward<More>(more)...);
     dlg->Create();
     dlg->show();
     if (!QTest::qWaitForWindowExposed(dlg.get()) ||
-        !QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CountryWindow::PictureTimer); }))
+        !QTest::qWaitFor([&] { return !dlg->ArePicturesPending(); }))
         return nullptr;
     return dlg;
 }
@@ -46,7 +46,7 @@ public:
     static inline std::time_t Now = 0;
 
     // The clock's tick, at once rather than at the next half second.
-    void Tick() { OnTimer(ClockTimer); }
+    void Tick() { OnClockTick(); }
 
 protected:
     std::time_t CurrentTime() const override { return Now; }
@@ -59,11 +59,11 @@ inline std::time_t UtcTime(int year, int month, int day, int hour, int minute, i
 }
 
 inline QLabel* Label(const CountryWindow& dlg, int id) {
-    return dlg.Item<QLabel>(id);
+    return dlg.Control<QLabel>(id);
 }
 
 inline ui::TimePicker* Picker(const CountryWindow& dlg) {
-    return dlg.Item<ui::TimePicker>(res::result::TimePickerId);
+    return dlg.Control<ui::TimePicker>(res::result::TimePickerId);
 }
 
 // The time that the capital's clock shows.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "browser/MainWindow.h"
-#include "browser/RegionBoxes.h"
+#include "browser/RegionPanel.h"
 #include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 // A main window of edition, initialised and shown, its first focus timer run.
@@ -20,17 +22,17 @@ inline std::unique_ptr<MainWindow> OpenMainWindow(const Edition& edition = Defau
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !dlg->IsTimerRunning(MainWindow::FocusTimer); }))
+    if (!QTest::qWaitFor([&] { return !dlg->IsFocusTimerRunning(); }))
         return nullptr;
     return dlg;
 }
 
 inline ui::SortedListBox* List(const MainWindow& dlg) {
-    return dlg.Item<ui::SortedListBox>(res::browser::CountryListId);
+    return dlg.Control<ui::SortedListBox>(res::browser::CountryListId);
 }
 
 inline ui::EditBox* Edit(const MainWindow& dlg) {
-    return dlg.Item<ui::EditBox>(res::browser::SearchEditId);
+    return dlg.Control<ui::EditBox>(res::browser::SearchEditId);
 }
 
 inline QStringList Entries(const MainWindow& dlg) {
@@ -62,11 +64,20 @@ inline void ClickEntry(const MainWindow& dlg, int index) {
     QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Whether each box behind RegionCheckIds shows checked, in that order.
-inline std::array<bool, RegionCheckIds.size()> RegionChecks(const MainWindow& dlg) {
-    std::array<bool, RegionCheckIds.size()> checks{};
-    for (std::size_t i = 0; i < RegionCheckIds.size(); ++i)
-        checks[i] = dlg.IsDlgButtonChecked(RegionCheckIds[i]);
+// Every box that Sort mode checks and enables: each region's, then the two never shown.
+inline constexpr auto SortModeBoxes = [] {
+    std::array<int, RegionPanel::RegionBoxIds.size() + RegionPanel::NeverShownBoxIds.size()>
+        boxes{};
+    std::ranges::copy(RegionPanel::NeverShownBoxIds,
+                      std::ranges::copy(RegionPanel::RegionBoxIds, boxes.begin()).out);
+    return boxes;
+}();
+
+// Whether each of SortModeBoxes shows checked, in that order.
+inline std::array<bool, SortModeBoxes.size()> RegionChecks(const MainWindow& dlg) {
+    std::array<bool, SortModeBoxes.size()> checks{};
+    for (std::size_t i = 0; i < SortModeBoxes.size(); ++i)
+        checks[i] = dlg.IsDlgButtonChecked(SortModeBoxes[i]);
     return checks;
 }
 

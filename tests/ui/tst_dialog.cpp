@@ -60,7 +60,7 @@ protected:
     void BindMessageMap() override {
         static constexpr ui::MessageEntry<TestDlg> map[] = {
             {5, ui::Notify::Clicked, &TestDlg::OnGo},
-            {10, ui::Notify::EditChange, &TestDlg::OnEdit},
+            {10, ui::Notify::Edited, &TestDlg::OnEdit},
             {1, ui::Notify::Clicked, &TestDlg::OnOkCommand},
             {77, ui::Notify::Clicked, &TestDlg::OnCommand77},
             {20, ui::Notify::Clicked, &TestDlg::OnRadio},
@@ -73,7 +73,7 @@ protected:
         dx.Check(12, Checked);
         dx.DateTime(40, Time);
         if (ClickDuringExchange)
-            Item<QPushButton>(5)->click();
+            Control<QPushButton>(5)->click();
     }
     // Fires once per start, as the main window's focus timer does.
     void OnTimer(int id) override {
@@ -108,12 +108,12 @@ private slots:
         dlg.Checked = 1;
         dlg.ClickDuringExchange = true;
         dlg.UpdateData(false);
-        QCOMPARE(dlg.Item<QLineEdit>(10)->text(), QString("hello"));
+        QCOMPARE(dlg.Control<QLineEdit>(10)->text(), QString("hello"));
         QVERIFY(dlg.IsDlgButtonChecked(12));
         QCOMPARE(dlg.Clicks, 0);
         QCOMPARE(dlg.Edits, 0);
         dlg.ClickDuringExchange = false;
-        dlg.Item<QLineEdit>(10)->setText("changed");
+        dlg.Control<QLineEdit>(10)->setText("changed");
         dlg.CheckDlgButton(12, false);
         dlg.UpdateData(true);
         QCOMPARE(dlg.Text, std::string("changed"));
@@ -139,7 +139,7 @@ private slots:
         TestDlg dlg;
         dlg.Create();
         dlg.SetAccelerators(kAccelerators);
-        auto* list = dlg.Item<ui::SortedListBox>(11);
+        auto* list = dlg.Control<ui::SortedListBox>(11);
         list->AddString("a");
         list->AddString("b");
         list->SetCurSel(0);
@@ -149,13 +149,13 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(dlg.Commands, 1);
         QCOMPARE(list->GetCurSel(), 1); // the key still reached the list
-        auto* edit = dlg.Item<ui::EditBox>(10);
+        auto* edit = dlg.Control<ui::EditBox>(10);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Down);
         QCOMPARE(dlg.Commands, 2); // once per key, not once per parent it passes
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(dlg.Oks, 1);
-        auto* go = dlg.Item<QPushButton>(5);
+        auto* go = dlg.Control<QPushButton>(5);
         go->setFocus();
         QTest::keyClick(go, Qt::Key_Return);
         QCOMPARE(dlg.Clicks, 1);
@@ -237,7 +237,7 @@ private slots:
     void exchangesTheTimePickersDateAndTime() {
         TestDlg dlg;
         dlg.Create();
-        auto* picker = dlg.Item<ui::TimePicker>(40);
+        auto* picker = dlg.Control<ui::TimePicker>(40);
         QCOMPARE(picker->dateTime(), QDateTime(QDate(1899, 12, 31), QTime(6, 0), Qt::UTC));
         // A value without a valid date leaves the picker as it is.
         dlg.Time = {2.5, false};
