@@ -34,10 +34,11 @@ struct Opened {
 };
 
 // Runs action, which should run the country window modally; notes what the window
-// shows once its pictures are in (and, with afterClockTick, its clock has ticked) and
-// closes it with Escape. None when no country window came up.
+// shows once its pictures are in (and, where given, once it shows what shows asks for,
+// for a few seconds at most) and closes it with Escape. None when no country window
+// came up.
 std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<void()>& action,
-                               bool afterClockTick = false) {
+                               const std::function<bool(const CountryWindow&)>& shows = {}) {
     std::optional<Opened> opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -46,8 +47,9 @@ std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<vo
             return;
         poll.stop();
         const bool picturesIn = QTest::qWaitFor([&] { return !result->ArePicturesPending(); });
-        if (afterClockTick)
-            QTest::qWait(600);
+        // A window that does not come to show it fails the caller's checks of what it shows.
+        if (shows)
+            static_cast<void>(QTest::qWaitFor([&] { return shows(*result); }));
         opened.emplace();
         opened->Caption = result->windowTitle();
         opened->CapitalBox = result->Control<QLabel>(res::result::CapitalId)->text();
@@ -267,16 +269,27 @@ private slots:
         const auto dlg = OpenMainWindow(support::Facts2025());
         QVERIFY(dlg);
         List(*dlg)->SetCurSel(EntryIndex(*dlg, name, 0));
+        // The time in the zone, and how far a clock that shows shown is from it.
+        const auto there = [&] {
+            return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
+        };
+        const auto apart = [&](const QTime& shown) { return qAbs(shown.secsTo(there())); };
+        const auto closeEnough = [&](const QTime& shown) {
+            return apart(shown) <= 3 || apart(shown) >= 86400 - 3;
+        };
+        // Until the clock has ticked, the picker shows the computer's own time.
+        const auto showsCapitalTime = [&](const CountryWindow& window) {
+            const auto* picker = window.Control<ui::TimePicker>(res::result::TimePickerId);
+            return zone.isEmpty() ? picker->isHidden() : closeEnough(picker->time());
+        };
         const auto opened = OpenedBy(
-            *dlg, [&] { dlg->SendCommand(res::OkId); }, true);
+            *dlg, [&] { dlg->SendCommand(res::OkId); }, showsCapitalTime);
         QVERIFY(opened);
         QCOMPARE(opened->ClockShown, !zone.isEmpty());
         if (zone.isEmpty())
             return;
-        const QTime there = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
-        const int apart = qAbs(opened->Clock.secsTo(there));
-        QVERIFY2(apart <= 3 || apart >= 86400 - 3,
-                 qPrintable(opened->Clock.toString() + " " + there.toString()));
+        QVERIFY2(closeEnough(opened->Clock),
+                 qPrintable(opened->Clock.toString() + " " + there().toString()));
     }
 
     void cleanupTestCase() { m_browser2025.reset(); }

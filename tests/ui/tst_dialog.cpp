@@ -4,6 +4,7 @@
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -82,6 +83,11 @@ protected:
     }
 };
 
+// The timers that Qt holds for object, which fire unless they are stopped.
+qsizetype PendingTimers(QObject& object) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(&object).size();
+}
+
 } // namespace
 
 class TestDialog : public QObject {
@@ -128,11 +134,12 @@ private slots:
         dlg.SetTimer(7, 30);
         dlg.SetTimer(7, 30);
         QVERIFY(dlg.IsTimerRunning(7));
+        // The second start replaced the first: one timer is pending, not two.
+        QCOMPARE(PendingTimers(dlg), 1);
         QTRY_COMPARE(dlg.Timers.size(), std::size_t(1));
         QVERIFY(!dlg.IsTimerRunning(7));
-        // The second start replaced the first: nothing else is pending.
-        QTest::qWait(90);
-        QCOMPARE(dlg.Timers.size(), std::size_t(1));
+        // Nothing else is pending that could fire later.
+        QCOMPARE(PendingTimers(dlg), 0);
     }
 
     void keysBecomeCommands() {
