@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/BareResultDialog.h"
 
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "ui/Dialog.h"
@@ -18,8 +18,8 @@
 namespace {
 
 QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {
-    const QString text = ui::ToQString(control.text);
-    switch (control.kind) {
+    const QString text = ui::ToQString(control.Text);
+    switch (control.Kind) {
     case ui::ControlKind::PushButton:
     case ui::ControlKind::DefaultPushButton:
         return new QPushButton(text, parent);
@@ -27,12 +27,12 @@ QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {
         return new QTimeEdit(QTime::currentTime(), parent);
     default: {
         auto* label = new QLabel(text, parent);
-        label->setWordWrap(control.styles & ui::style::WordWrap);
-        if (control.styles & ui::style::SunkenEdge)
+        label->setWordWrap(control.Styles & ui::style::WordWrap);
+        if (control.Styles & ui::style::SunkenEdge)
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        else if (control.styles & ui::style::Border)
+        else if (control.Styles & ui::style::Border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        if (control.kind == ui::ControlKind::Picture)
+        if (control.Kind == ui::ControlKind::Picture)
             label->setAlignment(Qt::AlignCenter);
         return label;
     }
@@ -51,15 +51,15 @@ BareResultDialog::BareResultDialog(const CountryRecord& record) {
     setWindowTitle(QString::fromStdString(record.Name));
     setFont(ui::Dialog::DialogFont());
     setFixedSize(ui::ClientSize(tpl));
-    for (const ui::ControlTemplate& control : tpl.controls) {
+    for (const ui::ControlTemplate& control : tpl.Controls) {
         QWidget* widget = MakeControl(control, this);
         widget->setGeometry(ui::DialogUnitsToPixels(control));
-        widget->setHidden(control.styles & ui::style::Hidden);
-        if (control.id != ui::kNoId)
-            widget->setObjectName(QString::number(control.id));
+        widget->setHidden(control.Styles & ui::style::Hidden);
+        if (control.Id != ui::kNoId)
+            widget->setObjectName(QString::number(control.Id));
     }
     const auto label = [this](int id) { return findChild<QLabel*>(QString::number(id)); };
-    for (const CResult::FactRow& row : CResult::FactRows)
+    for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
         label(row.ValueBoxId)->setText(QString::fromStdString(record.*row.Field));
     label(res::result::FlagPictureId)->setPixmap(Decode(record.FlagFile));
     label(res::result::MapPictureId)->setPixmap(Decode(record.MapFile));

@@ -3,8 +3,8 @@
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench/Figures.h"
-#include "bench/MainWindow.h"
 #include "bench/RatioReporter.h"
+#include "bench/SharedMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +44,6 @@ int main(int argc, char* argv[]) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    CloseMainWindow();
+    CloseSharedMainWindow();
     return 0;
 }

@@ -3,8 +3,8 @@
 // and a region step, each beside the same work done on plain Qt widgets.
 
 #include "bench/Figures.h"
-#include "bench/MainWindow.h"
-#include "browser/RegionBoxes.h"
+#include "bench/SharedMainWindow.h"
+#include "browser/RegionPanel.h"
 #include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
@@ -56,9 +56,9 @@ struct BareListWindow {
 };
 
 void KeystrokeMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* edit = window.Item<ui::EditBox>(SearchEditId);
+    auto* edit = window.Control<ui::EditBox>(SearchEditId);
     std::size_t next = 0;
     for (auto _ : state) {
         // The edit box's text as typing leaves it, and its notification of the edit.
@@ -85,7 +85,7 @@ void KeystrokeBaseline(benchmark::State& state) {
 }
 
 void ModeSwitchMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
     for (auto _ : state)
         window.SendCommand(CapitalRadioId);
@@ -109,7 +109,7 @@ void ModeSwitchBaseline(benchmark::State& state) {
 }
 
 void RegionStepMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     EnterSortMode(window);
     for (auto _ : state) {
         for (const bool checked : {false, true}) {
@@ -124,7 +124,7 @@ void RegionStepMundora(benchmark::State& state) {
 void RegionStepBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     QStringList africa;
-    for (int row : DefaultEdition().Regions()[*RegionOfCheckBox(AfricaCheckId)].Members)
+    for (int row : DefaultEdition().Regions()[*RegionPanel::RegionOfBox(AfricaCheckId)].Members)
         africa << ToQStrings(DefaultEdition().RegionTexts(row, SearchMode::Country));
     for (auto _ : state) {
         bare.box->setChecked(false);

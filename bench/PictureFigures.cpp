@@ -71,7 +71,7 @@ void AddPictureFigures() {
               LoadMundora<FlagFile>, LoadBaseline<FlagFile>);
     AddFigure({"LoadPictureFile (map)", "QPixmap::fromImage(QImage(path))", 0, 0},
               LoadMundora<MapFile>, LoadBaseline<MapFile>);
-    // A result window may decode four such files: a flag and a map, each after a twin
+    // A country window may decode four such files: a flag and a map, each after a twin
     // that failed at its end.
     AddFigure(
         {"LoadPictureFile (slowest file)", "QPixmap::fromImage(QImage(path))", 250, 0},

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Enter on an entry until its result window shows its pictures, then closing it.
+// Enter on an entry until its country window shows its pictures, then closing it.
 
 #include "bench/BareResultDialog.h"
 #include "bench/Figures.h"
-#include "bench/MainWindow.h"
+#include "bench/SharedMainWindow.h"
 #include "data/Editions.h"
-#include "support/ResultWindowDriver.h"
+#include "support/CountryWindowCloser.h"
 #include "ui/SortedListBox.h"
 
 namespace {
 
 void OpenCloseMundora(benchmark::State& state) {
-    CBrowserDlg& window = MainWindow();
+    MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* list = window.Item<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = window.Control<ui::SortedListBox>(res::browser::CountryListId);
     list->SetCurSel(list->FindStringExact(-1, "France"));
     for (auto _ : state) {
         if (!OpenAndCloseSelected(window)) {

@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit([] { std::filesystem::remove_all(home); });
     ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (home + "/none").c_str(), 1);
-    platform::UseSettingsStore({.file = "Maker/Program.conf",
-                                .defaultsFolder = "../share",
-                                .newFileHeader = "# Program's settings\n"});
+    platform::UseSettingsStore({.File = "Maker/Program.conf",
+                                .DefaultsFolder = "../share",
+                                .NewFileHeader = "# Program's settings\n"});
     UserFile = home + "/config/Maker/Program.conf";
     DefaultValue = ReadInstalledDir();
     return 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The first opening of a result window in a fresh process. Shows the main window and
+// The first opening of a country window in a fresh process. Shows the main window and
 // selects "France"; then, from the moment of Enter, either lets the main window open
 // the entry ("mundora") or opens the bare window with the same controls for the same
 // row ("bare"). Prints the milliseconds until the map's first paint.
 
 #include "bench/BareResultDialog.h"
 #include "data/Editions.h"
-#include "support/ResultWindowDriver.h"
+#include "support/CountryWindowCloser.h"
 #include "ui/SortedListBox.h"
 
 #include <QElapsedTimer>
@@ -22,13 +22,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: mundora_first_opening mundora|bare\n");
         return 2;
     }
-    CBrowserDlg browser;
+    MainWindow browser;
     browser.Create();
     browser.show();
     if (!QTest::qWaitForWindowExposed(&browser) ||
-        !QTest::qWaitFor([&] { return !browser.IsTimerRunning(CBrowserDlg::FocusTimer); }))
+        !QTest::qWaitFor([&] { return !browser.IsFocusTimerRunning(); }))
         return 1;
-    auto* list = browser.Item<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = browser.Control<ui::SortedListBox>(res::browser::CountryListId);
     list->SetCurSel(list->FindStringExact(-1, "France"));
 
     QElapsedTimer clock;

@@ -16,8 +16,8 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
     const auto refuse = [&request](std::string error) {
-        if (request.error.empty()) // the first fault is the one to mend first
-            request.error = std::move(error);
+        if (request.Error.empty()) // the first fault is the one to mend first
+            request.Error = std::move(error);
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -39,24 +39,24 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments) {
             refuse("unexpected argument '" + std::string(argument) + "'");
         }
         if (year) {
-            request.edition = FindEdition(*year);
-            if (!request.edition)
+            request.RequestedEdition = FindEdition(*year);
+            if (!request.RequestedEdition)
                 refuse("unknown edition '" + std::string(*year) + "'; choose " + EditionYears());
         }
     }
     if (help)
-        request.action = StartRequest::Action::Help;
+        request.Asked = StartRequest::Action::Help;
     else if (version)
-        request.action = StartRequest::Action::Version;
-    else if (!request.error.empty())
-        request.action = StartRequest::Action::Refuse;
+        request.Asked = StartRequest::Action::Version;
+    else if (!request.Error.empty())
+        request.Asked = StartRequest::Action::Refuse;
     return request;
 }
 
 namespace {
 
-// The editions as --help offers them: "2004 (the default) or 2025, those of the last
-// World Factbook".
+// The editions as --help offers them, each by its year and what it says of itself, the
+// default one marked: "YEAR (the default) or YEAR, SUMMARY".
 std::string EditionChoices() {
     std::string choices;
     const std::span<const Edition> editions = Editions();
@@ -119,9 +119,9 @@ std::string VersionText() {
 }
 
 bool AnswerInformationRequest(const StartRequest& request) {
-    if (request.action == StartRequest::Action::Help)
+    if (request.Asked == StartRequest::Action::Help)
         std::cout << HelpText() << std::flush;
-    else if (request.action == StartRequest::Action::Version)
+    else if (request.Asked == StartRequest::Action::Version)
         std::cout << VersionText() << std::flush;
     else
         return false;

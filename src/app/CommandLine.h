@@ -10,9 +10,9 @@
 // What the command line asks of the program.
 struct StartRequest {
     enum class Action { Run, Help, Version, Refuse };
-    Action action = Action::Run;
-    const Edition* edition = nullptr; // from --edition
-    std::string error;                // for Refuse: what is wrong, said to the user
+    Action Asked = Action::Run;
+    const Edition* RequestedEdition = nullptr; // from --edition
+    std::string Error;                         // for Refuse: what is wrong, said to the user
 };
 
 // Reads the program's arguments, without its name. --help and --version win wherever

@@ -9,8 +9,8 @@
 
 // The edition that a start shows, and what to tell the user about the choice.
 struct EditionChoice {
-    const Edition* edition = &DefaultEdition();
-    std::string notice; // empty, or a line for stderr about a setting that was passed over
+    const Edition* Chosen = &DefaultEdition();
+    std::string Notice; // empty, or a line for stderr about a setting that was passed over
 };
 
 // The command line's edition wins; else the settings value Edition, read with the

@@ -3,9 +3,9 @@
 
 platform::SettingsStoreNames MundoraSettingsStore() {
     return {
-        .file = "Pellvane/Mundora.conf",
-        .defaultsFolder = MUNDORA_DATADIR_FROM_PROGRAM,
-        .newFileHeader =
+        .File = "Pellvane/Mundora.conf",
+        .DefaultsFolder = MUNDORA_DATADIR_FROM_PROGRAM,
+        .NewFileHeader =
             "# Mundora's settings. A value runs from after '=' to the end of its line.\n",
     };
 }

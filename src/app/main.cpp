@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 // The one application object. Its constructor reads the install directory before
 // main() runs.
-CBrowserApp theApp;
+Application theApplication;
 
 int main(int argc, char* argv[]) {
     // The help and the version need no display, so they come before Qt starts. The rest
@@ -16,5 +16,5 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (AnswerInformationRequest(ReadCommandLine(arguments)))
         return 0;
-    return ui::RunApplication(argc, argv);
+    return ui::RunProgram(argc, argv);
 }

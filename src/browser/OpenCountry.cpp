@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+// MainWindow's opening of the selected entry in a country window.
+#include "browser/MainWindow.h"
 
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 #include "ui/EditBox.h"
+#include "ui/SortedListBox.h"
 
 // Only the selected entry counts, never the typed text: the row is found again from
 // the entry's text, whatever the search mode. A text that matches no row opens the
 // record opened last again.
-void CBrowserDlg::OpenSelectedCountry() {
-    UpdateData(true);
-    UpdateData(false);
-    SelectListText();
-    EditText = ListText;
-    if (const std::optional<int> row = m_edition.FindRow(EditText))
+void MainWindow::OpenSelectedCountry() {
+    const std::string selected = SelectedEntry();
+    m_list->SelectString(-1, selected);
+    if (const std::optional<int> row = m_edition.FindRow(selected))
         m_openedRow = row;
-    CResult result(m_openedRow ? m_edition.Record(*m_openedRow) : CountryRecord{},
-                   m_openedRow ? m_edition.Clock(*m_openedRow) : ClockRule{});
-    SearchEdit->setFocus();
+    CountryWindow window(m_openedRow ? m_edition.Record(*m_openedRow) : CountryRecord{},
+                         m_openedRow ? m_edition.Clock(*m_openedRow) : ClockRule{});
+    m_searchEdit->setFocus();
     SelectEditText(0, 40);
-    UpdateData(false);
-    SelectListText();
-    result.DoModal();
+    SetSearchText(selected);
+    m_list->SelectString(-1, selected);
+    window.exec();
 }

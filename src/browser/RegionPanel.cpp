@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+#include "browser/RegionPanel.h"
 
-#include "browser/RegionBoxes.h"
 #include "platform/TextCompare.h"
-#include "res/ControlIds.h"
+#include "ui/Dialog.h"
 #include "ui/SortedListBox.h"
 
 #include <QCheckBox>
@@ -14,85 +13,68 @@ using namespace res::browser;
 
 namespace {
 
-// How much wider the window grows to bring the whole panel into sight.
-constexpr int PanelStep = 212;
 // Where the panel's column begins, in dialog units: the search lies left of it.
 constexpr int PanelColumn = 200;
 
 } // namespace
 
-void CBrowserDlg::OnSortButton() {
-    const QRect window = GetWindowRect();
-    PanelOpen = PanelOpen ? 0 : 1;
-    const int width = window.width() + (PanelOpen ? PanelStep : -PanelStep);
-    MoveWindow(QRect(window.left(), window.top(), width, window.height()));
-    ShowPanel(PanelOpen != 0);
-    if (!PanelOpen)
-        OnAllCheck();
+RegionPanel::RegionPanel(const ui::Dialog& window, ui::SortedListBox& list, const Edition& edition)
+    : m_edition(edition)
+    , m_list(list)
+    , m_allBox(window.Control<QCheckBox>(AllCheckId))
+    , m_sortBox(window.Control<QCheckBox>(SortCheckId)) {
+    const auto& controls = window.Template().Controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].X >= PanelColumn && !(controls[i].Styles & ui::style::Hidden))
+            m_column.push_back(window.Controls()[i]);
+    }
+    for (std::size_t i = 0; i < RegionBoxIds.size(); ++i)
+        m_regionBoxes[i] = window.Control<QCheckBox>(RegionBoxIds[i]);
+    for (std::size_t i = 0; i < NeverShownBoxIds.size(); ++i)
+        m_neverShownBoxes[i] = window.Control<QCheckBox>(NeverShownBoxIds[i]);
 }
 
-void CBrowserDlg::ShowPanel(bool shown) {
+void RegionPanel::Show(bool shown) {
     // Where the window manager draws no frame, the narrow window is as wide inside as
     // outside and would show the panel's left edge.
-    const auto& controls = Template().controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].x >= PanelColumn && !(controls[i].styles & ui::style::Hidden))
-            Controls()[i]->setVisible(shown);
+    for (QWidget* control : m_column)
+        control->setVisible(shown);
+}
+
+void RegionPanel::SetSortMode(bool on) {
+    m_sortMode = on;
+    for (QCheckBox* box : m_regionBoxes) {
+        box->setEnabled(on);
+        box->setChecked(on);
     }
-}
-
-void CBrowserDlg::OnSortCheck() {
-    const bool wasSorting = SortChecked != 0; // before the click toggled the box
-    UpdateData(true);
-    SetSortMode(true);
-    UpdateData(false);
-    SelectListText();
-    if (wasSorting) {
-        // Every box shows checked again: the regions unchecked before must return too.
-        switch (CurrentSearchMode()) {
-        case SearchMode::Country:
-            OnCountryMode();
-            break;
-        case SearchMode::Capital:
-            OnCapitalMode();
-            break;
-        case SearchMode::InternetCode:
-            OnInternetCodeMode();
-            break;
-        }
+    for (QCheckBox* box : m_neverShownBoxes) {
+        box->setEnabled(on);
+        box->setChecked(on);
     }
+    m_sortBox->setChecked(on);
+    m_allBox->setChecked(!on);
 }
 
-void CBrowserDlg::OnAllCheck() {
-    UpdateData(true);
-    CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
-    OnCountryMode();
-    SetSortMode(false);
-    UpdateData(false);
+bool RegionPanel::IsSortChecked() const {
+    return m_sortBox->isChecked();
 }
 
-void CBrowserDlg::OnRegionCheck(int box) {
-    const std::optional<std::size_t> region = RegionOfCheckBox(box);
-    if (!region)
+void RegionPanel::CheckEveryRegion() {
+    for (QCheckBox* box : m_regionBoxes)
+        box->setChecked(true);
+    for (QCheckBox* box : m_neverShownBoxes)
+        box->setChecked(true);
+}
+
+void RegionPanel::UpdateList(std::size_t region, SearchMode mode) {
+    const RegionData& changed = m_edition.Regions()[region];
+    if (m_regionBoxes[region]->isChecked()) {
+        for (std::string_view text : OwnTexts(changed, mode, &Edition::RegionTexts))
+            m_list.AddString(text);
         return;
-    const RegionData& checked = m_edition.Regions()[*region];
-    UpdateData(true);
-    if (IsDlgButtonChecked(box))
-        AddRegionEntries(checked);
-    else
-        RemoveRegionEntries(checked);
-    UpdateData(false);
-    SelectListText(); // the first entry that begins with the text selected before
-}
-
-void CBrowserDlg::AddRegionEntries(const RegionData& region) {
-    for (std::string_view text : OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionTexts))
-        CountryList->AddString(text);
-}
-
-void CBrowserDlg::RemoveRegionEntries(const RegionData& region) {
+    }
     const std::vector<std::string_view> removals =
-        OwnRegionTexts(region, CurrentSearchMode(), &Edition::RegionRemovals);
+        OwnTexts(changed, mode, &Edition::RegionRemovals);
     for (auto text = removals.begin(); text != removals.end(); ++text) {
         // One entry per distinct text; an entry that merely begins with it stays.
         const auto sameText = [text](std::string_view other) {
@@ -100,23 +82,23 @@ void CBrowserDlg::RemoveRegionEntries(const RegionData& region) {
         };
         if (std::any_of(removals.begin(), text, sameText))
             continue;
-        const int index = CountryList->FindStringExact(-1, *text);
+        const int index = m_list.FindStringExact(-1, *text);
         if (index >= 0)
-            CountryList->DeleteString(index);
+            m_list.DeleteString(index);
     }
 }
 
 std::vector<std::string_view>
-CBrowserDlg::OwnRegionTexts(const RegionData& region, SearchMode mode,
-                            std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
-                                const) const {
+RegionPanel::OwnTexts(const RegionData& region, SearchMode mode,
+                      std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
+                          const) const {
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
     const std::span<const RegionData> regions = m_edition.Regions();
     const auto listedByAnother = [this, &region, regions](int row) {
         for (std::size_t other = 0; other < regions.size(); ++other) {
             if (&regions[other] != &region && regions[other].Contains(row) &&
-                IsDlgButtonChecked(RegionCheckBoxes[other]))
+                m_regionBoxes[other]->isChecked())
                 return true;
         }
         return false;
@@ -129,22 +111,4 @@ CBrowserDlg::OwnRegionTexts(const RegionData& region, SearchMode mode,
             texts.push_back(text);
     }
     return texts;
-}
-
-SearchMode CBrowserDlg::CurrentSearchMode() const {
-    if (IsDlgButtonChecked(CapitalRadioId))
-        return SearchMode::Capital;
-    if (IsDlgButtonChecked(InternetCodeRadioId))
-        return SearchMode::InternetCode;
-    return SearchMode::Country;
-}
-
-void CBrowserDlg::SetSortMode(bool on) {
-    SortChecked = on ? 1 : 0;
-    AllChecked = on ? 0 : 1;
-    for (QCheckBox* box : RegionBoxes)
-        box->setEnabled(on);
-    MapBox->setEnabled(on);
-    RegionChecks.fill(SortChecked);
-    MapChecked = SortChecked;
 }

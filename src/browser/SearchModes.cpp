@@ -1,62 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/CBrowserDlg.h"
+// MainWindow's search modes and its list: the list of each mode under its prompt, and
+// the search box that the list's selection fills and that selects in the list.
+#include "browser/MainWindow.h"
 
-#include "res/ControlIds.h"
 #include "ui/EditBox.h"
+#include "ui/QtText.h"
 #include "ui/SortedListBox.h"
 
-using namespace res::browser;
+#include <QLabel>
+#include <QRadioButton>
 
-void CBrowserDlg::OnCountryMode() {
-    SwitchSearchMode(SearchMode::Country, "Select Country:");
-}
+namespace {
 
-void CBrowserDlg::OnCapitalMode() {
-    SwitchSearchMode(SearchMode::Capital, "Select Capital:");
-}
-
-void CBrowserDlg::OnInternetCodeMode() {
-    SwitchSearchMode(SearchMode::InternetCode, "Select Internet Country Code:");
-}
-
-void CBrowserDlg::SwitchSearchMode(SearchMode mode, const char* prompt) {
-    PromptText = prompt;
-    UpdateData(false);
-    if (IsDlgButtonChecked(SortCheckId)) {
-        // The full list is about to return: every region shows checked again.
-        UpdateData(true);
-        RegionChecks.fill(1);
-        MapChecked = 1;
-        UpdateData(false);
+// What the prompt above the search box says in each mode.
+QString Prompt(SearchMode mode) {
+    switch (mode) {
+    case SearchMode::Country:
+        return QStringLiteral("Select Country:");
+    case SearchMode::Capital:
+        return QStringLiteral("Select Capital:");
+    case SearchMode::InternetCode:
+        return QStringLiteral("Select Internet Country Code:");
     }
-    CountryList->ResetContent();
-    CountryList->AddStrings(m_edition.ListTexts(mode));
+    return {};
+}
+
+} // namespace
+
+void MainWindow::SwitchSearchMode(SearchMode mode) {
+    // The search box and the list are named after the prompt above them.
+    const QString prompt = Prompt(mode);
+    m_prompt->setText(prompt);
+    m_searchEdit->setAccessibleName(prompt);
+    m_list->setAccessibleName(prompt);
+    // The full list is about to return: every region shows checked again.
+    if (m_regionPanel->IsSortChecked())
+        m_regionPanel->CheckEveryRegion();
+    m_list->ResetContent();
+    m_list->AddStrings(m_edition.ListTexts(mode));
     if (m_edition.DropsFirstEntry(mode))
-        CountryList->DeleteString(0);
-    CountryList->SetCurSel(0);
+        m_list->DeleteString(0);
+    m_list->SetCurSel(0);
     OnListSelChange();
 }
 
-void CBrowserDlg::OnSearchChange() {
-    UpdateData(true);
-    // Searching after the first entry finds "Albania" for "A", not "Afghanistan".
-    CountryList->SetCurSel(CountryList->FindString(0, EditText));
+SearchMode MainWindow::CurrentSearchMode() const {
+    if (m_capitalRadio->isChecked())
+        return SearchMode::Capital;
+    if (m_internetCodeRadio->isChecked())
+        return SearchMode::InternetCode;
+    return SearchMode::Country;
 }
 
-void CBrowserDlg::OnListSelChange() {
-    UpdateData(true);
-    EditText = ListText;
-    UpdateData(false);
-    SelectListText();
-    SearchEdit->setFocus();
+std::string MainWindow::SelectedEntry() const {
+    const int selected = m_list->GetCurSel();
+    return selected < 0 ? std::string() : m_list->GetText(selected);
+}
+
+void MainWindow::SetSearchText(const std::string& text) {
+    ui::SetControlText(*m_searchEdit, ui::ToQString(text));
+}
+
+void MainWindow::OnSearchChange() {
+    // Searching after the first entry finds "Albania" for "A", not "Afghanistan".
+    m_list->SetCurSel(m_list->FindString(0, m_searchEdit->text().toStdString()));
+}
+
+void MainWindow::OnListSelChange() {
+    const std::string selected = SelectedEntry();
+    SetSearchText(selected);
+    m_list->SelectString(-1, selected);
+    m_searchEdit->setFocus();
     SelectEditText(0, 50);
 }
 
-void CBrowserDlg::SelectListText() {
-    CountryList->SelectString(-1, ListText);
-}
-
-void CBrowserDlg::OnListDblClk() {
+void MainWindow::OnListDblClk() {
     OpenSelectedCountry();
     SelectEditText(0, 40);
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+// CountryWindow's Ctrl+C: every fact as "Label: value" lines.
+#include "details/CountryWindow.h"
 
 #include "ui/Clipboard.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-void CResult::keyPressEvent(QKeyEvent* event) {
+void CountryWindow::keyPressEvent(QKeyEvent* event) {
     // A value with a selection copies that itself; here nothing is selected.
     if (event->matches(QKeySequence::Copy)) {
         CopyFacts();
@@ -15,9 +16,10 @@ void CResult::keyPressEvent(QKeyEvent* event) {
     ui::Dialog::keyPressEvent(event);
 }
 
-void CResult::CopyFacts() const {
+void CountryWindow::CopyFacts() const {
     QString facts;
     for (const FactRow& row : FactRows)
-        facts += LabelBefore(row.ValueBoxId) + u' ' + Item<QLabel>(row.ValueBoxId)->text() + u'\n';
+        facts +=
+            LabelBefore(row.ValueBoxId) + u' ' + Control<QLabel>(row.ValueBoxId)->text() + u'\n';
     ui::CopyToClipboard(facts);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+// CountryWindow's "..." buttons and its detail box, which shows a long value whole.
+#include "details/CountryWindow.h"
 #include "details/UnitedStatesText.h"
 
 #include <QLabel>
@@ -27,33 +28,33 @@ int DetailExtraHeight(qsizetype length) {
 
 } // namespace
 
-void CResult::UpdateMoreButtons() {
+void CountryWindow::UpdateMoreButtons() {
     for (const FactRow& row : FactRows) {
-        if (Item<QLabel>(row.ValueBoxId)->text().size() < LongValue)
-            GetDlgItem(row.MoreButtonId)->hide();
+        if (Control<QLabel>(row.ValueBoxId)->text().size() < LongValue)
+            Control<QWidget>(row.MoreButtonId)->hide();
     }
     // The short name stands for a list of states that the detail box shows.
-    if (NameBox->text() == QLatin1StringView(ShortUnitedStates))
-        GetDlgItem(NameMoreId)->show();
+    if (m_nameBox->text() == QLatin1StringView(ShortUnitedStates))
+        Control<QWidget>(NameMoreId)->show();
 }
 
-void CResult::OnMoreButton(int buttonId) {
+void CountryWindow::OnMoreButton(int buttonId) {
     for (const FactRow& row : FactRows) {
         if (row.MoreButtonId == buttonId)
             ToggleDetail(row.ValueBoxId);
     }
 }
 
-void CResult::ToggleDetail(int valueBoxId) {
-    if (DetailBox->isVisible() && DetailFieldId == valueBoxId)
-        DetailBox->hide();
+void CountryWindow::ToggleDetail(int valueBoxId) {
+    if (m_detailBox->isVisible() && m_detailValueBoxId == valueBoxId)
+        m_detailBox->hide();
     else
         ShowDetail(valueBoxId);
     NameMoreButtons();
 }
 
-void CResult::ShowDetail(int valueBoxId) {
-    const QLabel* valueBox = Item<QLabel>(valueBoxId);
+void CountryWindow::ShowDetail(int valueBoxId) {
+    const QLabel* valueBox = Control<QLabel>(valueBoxId);
     QString text = valueBox->text();
     const QRect rect = valueBox->geometry();
     int height = rect.height() + DetailExtraHeight(text.size());
@@ -61,21 +62,21 @@ void CResult::ShowDetail(int valueBoxId) {
         text = QString::fromLatin1(UnitedStatesText);
         height += UnitedStatesExtraHeight;
     }
-    DetailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
-    DetailBox->raise(); // over the rows that it covers
-    DetailBox->show();
+    m_detailBox->setGeometry(rect.left(), rect.top(), rect.width(), height);
+    m_detailBox->raise(); // over the rows that it covers
+    m_detailBox->show();
+    ui::SetControlText(*m_detailBox, text);
     // Read as the fact it shows: "Location:" and the whole text.
     SetAccessibleName(DetailBoxId, LabelBefore(valueBoxId));
-    SetDlgItemText(DetailBoxId, text);
-    DetailFieldId = valueBoxId;
+    m_detailValueBoxId = valueBoxId;
 }
 
-void CResult::NameMoreButtons() {
+void CountryWindow::NameMoreButtons() {
     for (const FactRow& row : FactRows) {
         QString fact = LabelBefore(row.ValueBoxId);
         if (fact.endsWith(u':'))
             fact.chop(1);
-        const bool open = !DetailBox->isHidden() && DetailFieldId == row.ValueBoxId;
+        const bool open = !m_detailBox->isHidden() && m_detailValueBoxId == row.ValueBoxId;
         SetAccessibleName(
             row.MoreButtonId,
             (open ? QStringLiteral("Hide the whole ") : QStringLiteral("Show the whole ")) + fact);

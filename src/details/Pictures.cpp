@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
+// CountryWindow's flag and map.
+#include "details/CountryWindow.h"
 
 #include "ui/PictureFile.h"
 #include "ui/QtText.h"
@@ -16,20 +17,20 @@ constexpr std::string_view NoFlagFile = "frc\\none.gif";
 // A picture that cannot be loaded leaves its area empty, without a message. A screen
 // that scales shows the pictures' twins of twice the pixels, where they load.
 
-void CResult::ShowFlag() {
-    FlagPicture->setPixmap(ui::LoadPictureFile(Record.FlagFile, FlagPicture->devicePixelRatioF()));
-    NamePicture(*FlagPicture, Record.FlagFile == NoFlagFile
-                                  ? QStringLiteral("No flag")
-                                  : QStringLiteral("Flag of ") + ui::ToQString(Record.Name));
-    UpdateData(false);
+void CountryWindow::ShowFlag() {
+    m_flagPicture->setPixmap(
+        ui::LoadPictureFile(m_record.FlagFile, m_flagPicture->devicePixelRatioF()));
+    NamePicture(*m_flagPicture, m_record.FlagFile == NoFlagFile
+                                    ? QStringLiteral("No flag")
+                                    : QStringLiteral("Flag of ") + ui::ToQString(m_record.Name));
 }
 
-void CResult::ShowMap() {
-    MapPicture->setPixmap(ui::LoadPictureFile(Record.MapFile, MapPicture->devicePixelRatioF()));
-    NamePicture(*MapPicture, QStringLiteral("Map of ") + ui::ToQString(Record.Name));
-    UpdateData(false);
+void CountryWindow::ShowMap() {
+    m_mapPicture->setPixmap(
+        ui::LoadPictureFile(m_record.MapFile, m_mapPicture->devicePixelRatioF()));
+    NamePicture(*m_mapPicture, QStringLiteral("Map of ") + ui::ToQString(m_record.Name));
 }
 
-void CResult::NamePicture(QLabel& picture, const QString& name) {
+void CountryWindow::NamePicture(QLabel& picture, const QString& name) {
     picture.setAccessibleName(picture.pixmap().isNull() ? QString() : name);
 }

@@ -133,17 +133,17 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
     // Non-blocking, so that a pipe put in the file's place cannot stall the open.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
-        file.status = (errno == ENOENT || errno == ENOTDIR) ? SmallFile::Status::Missing
+        file.Result = (errno == ENOENT || errno == ENOTDIR) ? SmallFile::Status::Missing
                                                             : SmallFile::Status::Unreadable;
         return file;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        file.status = SmallFile::Status::Unreadable;
+        file.Result = SmallFile::Status::Unreadable;
         return file;
     }
     if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes) {
-        file.status = SmallFile::Status::Unusable;
+        file.Result = SmallFile::Status::Unusable;
         return file;
     }
     // Sized by the file, not by the limit: the file is read at every start. It may grow
@@ -161,7 +161,7 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            file.status = SmallFile::Status::Unreadable;
+            file.Result = SmallFile::Status::Unreadable;
             return file;
         }
         if (got == 0)
@@ -169,12 +169,12 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t maxBytes) {
         size += static_cast<std::size_t>(got);
     }
     if (size > maxBytes) {
-        file.status = SmallFile::Status::Unusable;
+        file.Result = SmallFile::Status::Unusable;
         return file;
     }
     content.resize(size);
-    file.status = SmallFile::Status::Read;
-    file.content = std::move(content);
+    file.Result = SmallFile::Status::Read;
+    file.Content = std::move(content);
     return file;
 }
 

@@ -8,13 +8,13 @@ namespace platform {
 
 struct SmallFile {
     enum class Status {
-        Read,       // content holds the whole file
+        Read,       // Content holds the whole file
         Missing,    // no such file
         Unreadable, // the system refused to open or read it
         Unusable,   // not a regular file, or larger than asked for
     };
-    Status status = Status::Missing;
-    std::string content;
+    Status Result = Status::Missing;
+    std::string Content;
 };
 
 // Reads a regular file whole if it holds at most maxBytes. Never blocks on a pipe or

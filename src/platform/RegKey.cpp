@@ -19,7 +19,7 @@ long LoadUserFile(const std::string& path, std::optional<SettingsFile>& file) {
     if (path.empty())
         return regerror::Success;
     SmallFile read = ReadSmallFile(path, MaxSettingsFileBytes);
-    switch (read.status) {
+    switch (read.Result) {
     case SmallFile::Status::Missing:
         return regerror::Success;
     case SmallFile::Status::Unreadable:
@@ -29,16 +29,16 @@ long LoadUserFile(const std::string& path, std::optional<SettingsFile>& file) {
     case SmallFile::Status::Read:
         break;
     }
-    file = SettingsFile::Parse(std::move(read.content));
+    file = SettingsFile::Parse(std::move(read.Content));
     return file ? regerror::Success : regerror::StoreCorrupt;
 }
 
 // A defaults file that cannot be used counts as none.
 std::optional<SettingsFile> LoadDefaultsFile(const std::string& path) {
     SmallFile read = ReadSmallFile(path, MaxSettingsFileBytes);
-    if (read.status != SmallFile::Status::Read)
+    if (read.Result != SmallFile::Status::Read)
         return std::nullopt;
-    return SettingsFile::Parse(std::move(read.content));
+    return SettingsFile::Parse(std::move(read.Content));
 }
 
 void MergeValues(SettingsValues& into, const SettingsValues* from) {
@@ -54,19 +54,19 @@ long RegKey::Create(RegHive, std::string_view path, unsigned) {
     if (!SettingsFile::IsSectionName(path))
         return regerror::InvalidParameter;
     const SettingsLocations locations = CurrentUserSettingsLocations();
-    if (locations.userFile.empty())
+    if (locations.UserFile.empty())
         return regerror::AccessDenied;
     std::optional<SettingsFile> user;
-    if (const long error = LoadUserFile(locations.userFile, user))
+    if (const long error = LoadUserFile(locations.UserFile, user))
         return error;
     if (!user)
-        user = SettingsFile::Parse(CurrentSettingsStore().newFileHeader);
+        user = SettingsFile::Parse(CurrentSettingsStore().NewFileHeader);
     if (!user->HasKey(path)) {
         user->AddSection(path);
         // A file past the limit would be refused from then on, with the defaults behind it.
         if (user->Text().size() > MaxSettingsFileBytes)
             return regerror::StoreFull;
-        if (!ReplaceFile(locations.userFile, user->Text()))
+        if (!ReplaceFile(locations.UserFile, user->Text()))
             return regerror::AccessDenied;
     }
     // The user's file as just loaded or written, not read once more.
@@ -76,7 +76,7 @@ long RegKey::Create(RegHive, std::string_view path, unsigned) {
 long RegKey::Open(RegHive, std::string_view path, unsigned) {
     const SettingsLocations locations = CurrentUserSettingsLocations();
     std::optional<SettingsFile> user;
-    if (const long error = LoadUserFile(locations.userFile, user))
+    if (const long error = LoadUserFile(locations.UserFile, user))
         return error;
     return Hold(locations, user, path);
 }
@@ -86,7 +86,7 @@ long RegKey::Hold(const SettingsLocations& locations, const std::optional<Settin
     bool exists = user && user->HasKey(path);
     SettingsValues values;
     // The first defaults file wins over later ones, and the user's file over them all.
-    for (auto it = locations.defaultFiles.rbegin(); it != locations.defaultFiles.rend(); ++it) {
+    for (auto it = locations.DefaultFiles.rbegin(); it != locations.DefaultFiles.rend(); ++it) {
         const std::optional<SettingsFile> defaults = LoadDefaultsFile(*it);
         if (!defaults)
             continue;

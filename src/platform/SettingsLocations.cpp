@@ -62,9 +62,9 @@ const SettingsStoreNames& CurrentSettingsStore() {
 SettingsLocations CurrentUserSettingsLocations() {
     SettingsLocations locations;
     const SettingsStoreNames& store = Store();
-    if (store.file.empty())
+    if (store.File.empty())
         return locations;
-    const std::string fileBelowConfig = "/" + store.file;
+    const std::string fileBelowConfig = "/" + store.File;
 
     std::string configHome = Environment("XDG_CONFIG_HOME");
     if (!IsAbsolute(configHome)) {
@@ -72,13 +72,13 @@ SettingsLocations CurrentUserSettingsLocations() {
         configHome = home.empty() ? std::string() : home + "/.config";
     }
     if (!configHome.empty())
-        locations.userFile = configHome + fileBelowConfig;
+        locations.UserFile = configHome + fileBelowConfig;
 
     if (const std::string program = ProgramFile(); !program.empty()) {
         const std::size_t slash = program.find_last_of('/');
-        locations.defaultFiles.push_back(program.substr(0, slash) + "/" + store.defaultsFolder +
+        locations.DefaultFiles.push_back(program.substr(0, slash) + "/" + store.DefaultsFolder +
                                          "/" + program.substr(slash + 1) + "/" +
-                                         BaseName(store.file));
+                                         BaseName(store.File));
     }
 
     std::string configDirs = Environment("XDG_CONFIG_DIRS");
@@ -90,7 +90,7 @@ SettingsLocations CurrentUserSettingsLocations() {
         const std::string dir(rest.substr(0, colon));
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
         if (IsAbsolute(dir))
-            locations.defaultFiles.push_back(dir + fileBelowConfig);
+            locations.DefaultFiles.push_back(dir + fileBelowConfig);
     }
     return locations;
 }

@@ -9,9 +9,9 @@ namespace platform {
 // What a program's settings store is called. The program names it once, at its start,
 // before it opens any key.
 struct SettingsStoreNames {
-    std::string file;           // below each XDG config folder: "Maker/Program.conf"
-    std::string defaultsFolder; // the program's data folder, relative to its own folder
-    std::string newFileHeader;  // the comment that starts a new user file
+    std::string File;           // below each XDG config folder: "Maker/Program.conf"
+    std::string DefaultsFolder; // the program's data folder, relative to its own folder
+    std::string NewFileHeader;  // the comment that starts a new user file
 };
 
 void UseSettingsStore(SettingsStoreNames names);
@@ -26,8 +26,8 @@ const SettingsStoreNames& CurrentSettingsStore();
 //    <file> in each of $XDG_CONFIG_DIRS (by default /etc/xdg).
 // No store named, no locations.
 struct SettingsLocations {
-    std::string userFile; // empty when no home folder is known
-    std::vector<std::string> defaultFiles;
+    std::string UserFile; // empty when no home folder is known
+    std::vector<std::string> DefaultFiles;
 };
 
 SettingsLocations CurrentUserSettingsLocations();

@@ -7,8 +7,8 @@ namespace ui {
 
 // A key that becomes a command of its dialog, wherever the focus is inside it.
 struct Accelerator {
-    Qt::Key key;
-    int command;
+    Qt::Key Key;
+    int Command;
 };
 
 } // namespace ui

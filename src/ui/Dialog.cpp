@@ -73,9 +73,9 @@ Dialog::Dialog(const DialogTemplate& tpl, QWidget* parent)
     , m_template(tpl) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (tpl.styles & dialogstyle::MinimizeBox)
+    if (tpl.Styles & dialogstyle::MinimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (tpl.styles & dialogstyle::MaximizeBox)
+    if (tpl.Styles & dialogstyle::MaximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     InstallAccessibility();
@@ -92,35 +92,35 @@ void Dialog::Create() {
     if (m_created)
         return;
     m_created = true;
-    setWindowTitle(ToQString(m_template.caption));
+    setWindowTitle(ToQString(m_template.Caption));
     setFont(DialogFont());
     setFixedSize(ClientSize(m_template));
     CreateControls();
     BindMessageMap();
-    if (m_template.styles & dialogstyle::Centered) {
+    if (m_template.Styles & dialogstyle::Centered) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredIn(GetWindowRect(), screen->availableGeometry()));
+            move(CentredIn(OuterRect(), screen->availableGeometry()));
     }
-    if (OnInitDialog()) {
-        for (const ControlTemplate& control : m_template.controls) {
-            QWidget* widget = GetDlgItem(control.id);
-            if ((control.styles & style::TabStop) && widget && !widget->isHidden() &&
-                widget->isEnabled()) {
-                widget->setFocus(Qt::TabFocusReason);
-                break;
-            }
+    UpdateData(false);
+    SetUp();
+    for (const ControlTemplate& control : m_template.Controls) {
+        QWidget* widget = GetDlgItem(control.Id);
+        if ((control.Styles & style::TabStop) && widget && !widget->isHidden() &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            break;
         }
     }
 }
 
-int Dialog::DoModal() {
+int Dialog::exec() {
     if (parentWidget() == nullptr) {
         // Like the platform's dialogs, an unowned dialog is owned by the active window.
         if (QWidget* owner = QApplication::activeWindow(); owner && owner != this)
             setParent(owner, windowFlags());
     }
     Create();
-    const int result = exec();
+    const int result = QDialog::exec();
     if (QWidget* owner = parentWidget())
         GiveFocusBack(*owner);
     return result;
@@ -140,20 +140,20 @@ void Dialog::GiveFocusBack(QWidget& owner) {
 }
 
 void Dialog::CreateControls() {
-    for (const ControlTemplate& control : m_template.controls) {
+    for (const ControlTemplate& control : m_template.Controls) {
         QWidget* widget = CreateControl(control);
         m_widgets.push_back(widget);
         widget->setGeometry(DialogUnitsToPixels(control));
-        if (control.id != kNoId) {
-            widget->setObjectName(QString::number(control.id));
-            m_controls[control.id] = widget;
+        if (control.Id != kNoId) {
+            widget->setObjectName(QString::number(control.Id));
+            m_controls[control.Id] = widget;
         }
-        if (control.styles & style::Hidden)
+        if (control.Styles & style::Hidden)
             widget->setHidden(true);
-        if (control.styles & style::Disabled)
+        if (control.Styles & style::Disabled)
             widget->setEnabled(false);
         if (widget->focusPolicy() != Qt::NoFocus)
-            widget->setFocusPolicy((control.styles & style::TabStop) ? Qt::StrongFocus
+            widget->setFocusPolicy((control.Styles & style::TabStop) ? Qt::StrongFocus
                                                                      : Qt::ClickFocus);
         widget->installEventFilter(this); // sees it shown and hidden, and its keys
     }
@@ -163,67 +163,67 @@ void Dialog::CreateControls() {
 }
 
 QWidget* Dialog::CreateControl(const ControlTemplate& control) {
-    const QString text = ToQString(control.text);
+    const QString text = ToQString(control.Text);
     const int width = DialogUnitsToPixels(control).width();
     QWidget* widget = nullptr;
-    switch (control.kind) {
+    switch (control.Kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
-        button->setDefault(control.kind == ControlKind::DefaultPushButton);
-        if (control.styles & style::MultiLine)
+        button->setDefault(control.Kind == ControlKind::DefaultPushButton);
+        if (control.Styles & style::MultiLine)
             button->setText(WrapCaption(text, button->fontMetrics(), width - 8));
         connect(button, &QPushButton::clicked, this,
-                [this, id = control.id] { Dispatch(id, Notify::Clicked); });
+                [this, id = control.Id] { Dispatch(id, Notify::Clicked); });
         widget = button;
         break;
     }
     case ControlKind::RadioButton:
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
-        if (control.kind == ControlKind::RadioButton)
+        if (control.Kind == ControlKind::RadioButton)
             button = new QRadioButton(text, this);
         else
             button = new QCheckBox(text, this);
-        if (control.styles & style::MultiLine)
+        if (control.Styles & style::MultiLine)
             button->setText(WrapCaption(text, button->fontMetrics(), CaptionWidth(button, width)));
         connect(button, &QAbstractButton::clicked, this,
-                [this, id = control.id] { Dispatch(id, Notify::Clicked); });
+                [this, id = control.Id] { Dispatch(id, Notify::Clicked); });
         widget = button;
         break;
     }
     case ControlKind::EditBox: {
         auto* edit = new EditBox(this);
         connect(edit, &EditBox::userEdited, this,
-                [this, id = control.id] { Dispatch(id, Notify::EditChange); });
+                [this, id = control.Id] { Dispatch(id, Notify::Edited); });
         widget = edit;
         break;
     }
     case ControlKind::ListBox: {
         auto* list = new SortedListBox(this);
         connect(list, &SortedListBox::selectionChangedByUser, this,
-                [this, id = control.id] { Dispatch(id, Notify::SelChange); });
+                [this, id = control.Id] { Dispatch(id, Notify::SelectionChanged); });
         connect(list, &SortedListBox::entryDoubleClicked, this,
-                [this, id = control.id] { Dispatch(id, Notify::DblClk); });
+                [this, id = control.Id] { Dispatch(id, Notify::DoubleClicked); });
         widget = list;
         break;
     }
     case ControlKind::Label: {
         QLabel* label = nullptr;
-        if (control.styles & style::Selectable) {
-            auto* selectable = new SelectableText(this, control.styles & style::VScroll);
+        if (control.Styles & style::Selectable) {
+            auto* selectable = new SelectableText(this, control.Styles & style::VScroll);
             selectable->SetText(text);
             label = selectable;
         } else {
             label = new QLabel(text, this);
         }
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(control.styles & style::WordWrap);
+        label->setWordWrap(control.Styles & style::WordWrap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (control.styles & style::SunkenEdge)
+        if (control.Styles & style::SunkenEdge)
             label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        else if (control.styles & style::Border)
+        else if (control.Styles & style::Border)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         widget = label;
         break;
@@ -242,7 +242,7 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     case ControlKind::TimePicker: {
         auto* picker = new TimePicker(this);
-        if (control.styles & style::RightAlign)
+        if (control.Styles & style::RightAlign)
             picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = picker;
         break;
@@ -250,7 +250,7 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     }
     // A caption names its control. A label is named by the text that it shows at the
     // moment, which Qt follows; an icon's text is the path of its picture.
-    if (control.kind != ControlKind::Label && control.kind != ControlKind::Icon)
+    if (control.Kind != ControlKind::Label && control.Kind != ControlKind::Icon)
         widget->setAccessibleName(QString(text).remove(u'&'));
     return widget;
 }
@@ -270,11 +270,6 @@ void Dialog::Dispatch(int id, Notify code) {
         OnCancel();
 }
 
-bool Dialog::OnInitDialog() {
-    UpdateData(false);
-    return true;
-}
-
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::OnOK() {
@@ -288,8 +283,8 @@ void Dialog::OnCancel() {
 
 void Dialog::OnTimer(int) {}
 
-void Dialog::OnSysCommand(unsigned id, std::intptr_t) {
-    if ((id & ~0xFu) == SysClose)
+void Dialog::OnSystemMenuCommand(unsigned id) {
+    if ((id & ~0xFu) == SystemMenuClose)
         SendCommand(2);
 }
 
@@ -309,20 +304,26 @@ QWidget* Dialog::GetDlgItem(int id) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void Dialog::SetDlgItemText(int id, const QString& text) {
-    QWidget* widget = GetDlgItem(id);
-    if (auto* selectable = qobject_cast<SelectableText*>(widget))
+void SetControlText(QWidget& control, const QString& text) {
+    if (auto* selectable = qobject_cast<SelectableText*>(&control))
         selectable->SetText(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+    else if (auto* label = qobject_cast<QLabel*>(&control))
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         // The same text again leaves the box alone: its selection stays.
         if (edit->text() != text)
             edit->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control))
         button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+    else if (auto* group = qobject_cast<QGroupBox*>(&control))
         group->setTitle(text);
+}
+
+void Dialog::SetDlgItemText(int id, const QString& text) {
+    QWidget* widget = GetDlgItem(id);
+    if (widget == nullptr)
+        return;
+    SetControlText(*widget, text);
     if (m_describedByText.contains(id))
         widget->setAccessibleDescription(text);
     const auto [first, last] = m_labelled.equal_range(id);
@@ -333,12 +334,12 @@ void Dialog::SetDlgItemText(int id, const QString& text) {
 }
 
 bool Dialog::IsDlgButtonChecked(int id) const {
-    const auto* button = Item<QAbstractButton>(id);
+    const auto* button = Control<QAbstractButton>(id);
     return button && button->isChecked();
 }
 
 void Dialog::CheckDlgButton(int id, bool checked) {
-    if (auto* button = Item<QAbstractButton>(id))
+    if (auto* button = Control<QAbstractButton>(id))
         button->setChecked(checked);
 }
 
@@ -378,7 +379,7 @@ void Dialog::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
-QRect Dialog::GetWindowRect() const {
+QRect Dialog::OuterRect() const {
     if (m_shown)
         return frameGeometry();
     if (m_outerRect.isValid())
@@ -394,7 +395,7 @@ QRect Dialog::GetWindowRect() const {
     return outer;
 }
 
-void Dialog::MoveWindow(const QRect& outer) {
+void Dialog::SetOuterRect(const QRect& outer) {
     m_outerRect = outer;
     ApplyOuterRect();
 }
@@ -424,7 +425,7 @@ void Dialog::showEvent(QShowEvent* event) {
 std::vector<QWidget*> Dialog::ControlsOfKind(ControlKind kind) const {
     std::vector<QWidget*> controls;
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
-        if (m_template.controls[i].kind == kind)
+        if (m_template.Controls[i].Kind == kind)
             controls.push_back(m_widgets[i]);
     }
     return controls;
@@ -434,9 +435,9 @@ QString Dialog::LabelBefore(int id) const {
     const ControlTemplate* self = FindControl(m_template, id);
     if (self == nullptr || m_widgets.empty())
         return {};
-    for (auto index = static_cast<std::size_t>(self - m_template.controls.data()); index > 0;) {
+    for (auto index = static_cast<std::size_t>(self - m_template.Controls.data()); index > 0;) {
         --index;
-        if (m_template.controls[index].kind == ControlKind::Label)
+        if (m_template.Controls[index].Kind == ControlKind::Label)
             return qobject_cast<const QLabel*>(m_widgets.at(index))->text();
     }
     return {};
@@ -455,9 +456,14 @@ bool Dialog::event(QEvent* event) {
     return handled;
 }
 
+void Dialog::AddToCaption(std::string_view addition) {
+    if (!addition.empty())
+        setWindowTitle(windowTitle() + u' ' + ToQString(addition));
+}
+
 void Dialog::SetAccessibleLabel(int id, int labelId) {
     m_labelled.emplace(labelId, id);
-    if (const auto* label = Item<QLabel>(labelId))
+    if (const auto* label = Control<QLabel>(labelId))
         SetAccessibleName(id, label->text());
 }
 
@@ -508,8 +514,8 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (firstReceiver && mods == Qt::NoModifier) {
             for (const Accelerator& accelerator : m_accelerators) {
-                if (accelerator.key == key->key()) {
-                    SendCommand(accelerator.command);
+                if (accelerator.Key == key->key()) {
+                    SendCommand(accelerator.Command);
                     break;
                 }
             }

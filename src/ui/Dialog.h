@@ -9,29 +9,34 @@
 #include <QBasicTimer>
 #include <QDialog>
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 class QRadioButton;
 
 namespace ui {
 
-// A dialog built from a template. Every control's objectName is its number; the
-// derived class binds notifications to handlers with a message map, exchanges its
-// members with the controls in DoDataExchange, and gets its timers in OnTimer.
+// A dialog built from a template. Every control's objectName is its number. A window
+// derived from it sets itself up in SetUp, connects the user's notifications of its
+// controls to its handlers with ConnectControl, and runs modally with exec().
+//
+// The rest of the class emulates the dialog framework that the windows were first
+// written against: control numbers, data exchange, message maps and timers by number.
 class Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Dialog(const DialogTemplate& tpl, QWidget* parent = nullptr);
     ~Dialog() override;
 
-    // Builds the controls and runs OnInitDialog, once; DoModal does it when needed.
+    // Builds the controls and runs SetUp, once; exec() does it when needed.
     void Create();
-    // Runs the dialog modally; the other windows of the program take no input meanwhile.
-    int DoModal();
+    // Runs the dialog modally, owned by the active window when it has no owner; the
+    // other windows of the program take no input meanwhile, and the owner gets its
+    // focus back afterwards.
+    int exec() override;
     void EndDialog(int result) { done(result); }
 
     // Reads the controls into the members (true) or writes the members into them.
@@ -43,7 +48,8 @@ public:
     // Every control, numbered or not, in template order.
     const std::vector<QWidget*>& Controls() const { return m_widgets; }
     const DialogTemplate& Template() const { return m_template; }
-    template <class W> W* Item(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
+    // The control numbered id as a W, or none.
+    template <class W> W* Control(int id) const { return qobject_cast<W*>(GetDlgItem(id)); }
     void SetDlgItemText(int id, const QString& text);
     bool IsDlgButtonChecked(int id) const;
     void CheckDlgButton(int id, bool checked);
@@ -58,33 +64,43 @@ public:
     // The window's outer rectangle, frame included where a window manager draws one.
     // Until the window is first shown its frame is unknown; the frame of the program's
     // shown windows stands in for it, so that a rectangle read then keeps its meaning
-    // when it is moved to.
-    QRect GetWindowRect() const;
+    // when it is set.
+    QRect OuterRect() const;
     // Moves and sizes the window by its outer rectangle.
-    void MoveWindow(const QRect& outer);
+    void SetOuterRect(const QRect& outer);
 
     // Runs command id as the control of that number or its key would.
     void SendCommand(int id) { Dispatch(id, Notify::Clicked); }
 
     // Runs command id of the window's system menu. On Linux the window manager owns
     // that menu and sends the program none.
-    void SendSysCommand(unsigned id, std::intptr_t param = 0) { OnSysCommand(id, param); }
-    static constexpr unsigned SysClose = 0xF060;
+    void SendSystemMenuCommand(unsigned id) { OnSystemMenuCommand(id); }
+    static constexpr unsigned SystemMenuClose = 0xF060;
 
     // The font that the dialog units are measured against, or where it is missing one
     // that fits them as well; the same for the whole run.
     static QFont DialogFont();
 
 protected:
-    virtual bool OnInitDialog();
+    // The window's own set-up, once its controls exist and before it first shows; the
+    // first tab stop then takes the focus.
+    virtual void SetUp() {}
+    // Runs handler when the user's notification code comes from control id; for
+    // Notify::Clicked also when a key or SendCommand gives command id. Handlers may take
+    // the control's number.
+    template <class D> void ConnectControl(int id, Notify code, void (D::*handler)());
+    template <class D> void ConnectControl(int id, Notify code, void (D::*handler)(int));
+    // Adds addition to the caption after a blank; an empty addition leaves it as it is.
+    void AddToCaption(std::string_view addition);
+
     virtual void DoDataExchange(DataExchange& dx);
     virtual void BindMessageMap() {}
     virtual void OnOK();
     virtual void OnCancel();
     virtual void OnTimer(int id);
-    // The default handling closes the window for SysClose and leaves every other
+    // The default handling closes the window for SystemMenuClose and leaves every other
     // command to the window manager.
-    virtual void OnSysCommand(unsigned id, std::intptr_t param);
+    virtual void OnSystemMenuCommand(unsigned id);
 
     // The controls of one kind, in template order.
     std::vector<QWidget*> ControlsOfKind(ControlKind kind) const;
@@ -143,19 +159,25 @@ private:
     QSize m_appliedFrame; // the frame that m_outerRect was last applied with
 };
 
-template <class D> void Dialog::BindMessageMap(D* self, MessageMap<D> map) {
-    for (const MessageEntry<D>& entry : map) {
-        const int id = entry.id;
-        std::function<void()> call = std::visit(
-            [self, id](auto handler) -> std::function<void()> {
-                if constexpr (std::is_same_v<decltype(handler), typename MessageEntry<D>::Handler>)
-                    return [self, handler] { (self->*handler)(); };
-                else
-                    return [self, handler, id] { (self->*handler)(id); };
-            },
-            entry.handler);
-        m_handlers.emplace(std::pair{entry.id, entry.code}, std::move(call));
-    }
+// Shows text in a control of any kind that templates make: a label or a selectable text,
+// an edit box (where the same text again leaves the box and its selection alone), a
+// button or a group box.
+void SetControlText(QWidget& control, const QString& text);
+
+template <class D> void Dialog::ConnectControl(int id, Notify code, void (D::*handler)()) {
+    m_handlers.emplace(std::pair{id, code},
+                       [self = static_cast<D*>(this), handler] { (self->*handler)(); });
+}
+
+template <class D> void Dialog::ConnectControl(int id, Notify code, void (D::*handler)(int)) {
+    m_handlers.emplace(std::pair{id, code},
+                       [self = static_cast<D*>(this), handler, id] { (self->*handler)(id); });
+}
+
+template <class D> void Dialog::BindMessageMap(D*, MessageMap<D> map) {
+    for (const MessageEntry<D>& entry : map)
+        std::visit([&](auto handler) { ConnectControl<D>(entry.Id, entry.Code, handler); },
+                   entry.Handler);
 }
 
 } // namespace ui

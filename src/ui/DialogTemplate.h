@@ -51,25 +51,25 @@ enum : unsigned {
 inline constexpr int kNoId = -1;
 
 struct ControlTemplate {
-    int id;
-    ControlKind kind;
-    std::string_view text; // UTF-8
-    int x, y, cx, cy;      // dialog units
-    unsigned styles = 0;
+    int Id;
+    ControlKind Kind;
+    std::string_view Text; // UTF-8
+    int X, Y, Cx, Cy;      // dialog units
+    unsigned Styles = 0;
 };
 
 struct DialogTemplate {
-    int id;
-    std::string_view caption; // UTF-8
-    int cx, cy;               // dialog units
-    std::span<const ControlTemplate> controls;
-    unsigned styles = 0;
+    int Id;
+    std::string_view Caption; // UTF-8
+    int Cx, Cy;               // dialog units
+    std::span<const ControlTemplate> Controls;
+    unsigned Styles = 0;
 };
 
 // The control of that number in tpl, or none.
 constexpr const ControlTemplate* FindControl(const DialogTemplate& tpl, int id) {
-    for (const ControlTemplate& control : tpl.controls) {
-        if (control.id == id)
+    for (const ControlTemplate& control : tpl.Controls) {
+        if (control.Id == id)
             return &control;
     }
     return nullptr;

@@ -26,12 +26,12 @@ inline QRect DialogUnitsToPixels(int x, int y, int cx, int cy) {
 
 // Where a control of a template lies in its dialog, in pixels.
 inline QRect DialogUnitsToPixels(const ControlTemplate& control) {
-    return DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+    return DialogUnitsToPixels(control.X, control.Y, control.Cx, control.Cy);
 }
 
 // The client size of a dialog of that template, in pixels.
 inline QSize ClientSize(const DialogTemplate& tpl) {
-    return DialogUnitsToPixels(0, 0, tpl.cx, tpl.cy).size();
+    return DialogUnitsToPixels(0, 0, tpl.Cx, tpl.Cy).size();
 }
 
 // Where the control numbered id lies in a dialog of that template, in pixels; an

@@ -2,7 +2,7 @@
 // What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
 // of the program on a private X server and a private session bus, read by Debian's
 // pyatspi as screen readers read it.
-#include "details/CResult.h"
+#include "details/CountryWindow.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "support/Editions.h"
@@ -66,7 +66,7 @@ struct Accessible {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 
-// The labels of the fact rows, in the order of CResult::FactRows.
+// The labels of the fact rows, in the order of CountryWindow::FactRows.
 const QStringList FactLabels = {"Country Name:",  "Capital:",
                                 "Population:",    "Area:",
                                 "Location:",      "Geographic Coordinates:",
@@ -230,12 +230,12 @@ private slots:
             m_x.Click(WindowId("France"), Centre(res::ResultDialog, res::result::LocationMoreId)));
 
         QStringList controls = {"image: Flag of France", "image: Map of France"};
-        for (std::size_t i = 0; i < CResult::FactRows.size(); ++i) {
+        for (std::size_t i = 0; i < CountryWindow::FactRows.size(); ++i) {
             const QString label = FactLabels[static_cast<qsizetype>(i)];
             QString fact = label;
             fact.chop(1);
             controls << "label: " + label;
-            if ((france.*CResult::FactRows[i].Field).size() >= 65)
+            if ((france.*CountryWindow::FactRows[i].Field).size() >= 65)
                 controls << (label == "Location:" ? "push button: Hide the whole "
                                                   : "push button: Show the whole ") +
                                 fact;
@@ -254,10 +254,10 @@ private slots:
 
         int row = 0;
         for (const Accessible& value : window->children) {
-            if (value.role != "text" || row >= static_cast<int>(CResult::FactRows.size()))
+            if (value.role != "text" || row >= static_cast<int>(CountryWindow::FactRows.size()))
                 continue;
             const std::string& shown =
-                france.*CResult::FactRows[static_cast<std::size_t>(row++)].Field;
+                france.*CountryWindow::FactRows[static_cast<std::size_t>(row++)].Field;
             QCOMPARE(value.text.value_or(""), QString::fromStdString(shown));
             QVERIFY2(value.states.contains("read only"), qPrintable(value.name));
         }

@@ -104,9 +104,9 @@ private slots:
         QFETCH(const Edition*, edition);
         QFETCH(QString, error);
         const StartRequest request = ReadCommandLine(Arguments(arguments));
-        QCOMPARE(request.action, action);
-        QCOMPARE(request.edition, edition);
-        QCOMPARE(QString::fromStdString(request.error), error);
+        QCOMPARE(request.Asked, action);
+        QCOMPARE(request.RequestedEdition, edition);
+        QCOMPARE(QString::fromStdString(request.Error), error);
     }
 
     // The command line wins; a strange setting leaves the default and says so.
@@ -153,8 +153,8 @@ private slots:
         QFETCH(const Edition*, edition);
         QFETCH(QString, notice);
         const EditionChoice choice = ChooseEdition(commandLine, code, setting.toStdString());
-        QCOMPARE(choice.edition, edition);
-        QCOMPARE(QString::fromStdString(choice.notice), notice);
+        QCOMPARE(choice.Chosen, edition);
+        QCOMPARE(QString::fromStdString(choice.Notice), notice);
     }
 
     // The help and the version come before Qt starts: they need no display.

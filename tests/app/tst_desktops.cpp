@@ -3,7 +3,7 @@
 // one whose window manager puts every window into a frame with a title bar (openbox).
 // Sizes are measured and keys typed from outside, as the user sees and types them.
 
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "support/IsolatedTest.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real copies of the program on a private X server: what the user sees when starting
 // Mundora again and again.
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "support/IsolatedTest.h"
@@ -65,8 +65,8 @@ private slots:
 
     void cleanup() {
         m_copies.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(!MarkerExists(CBrowserApp::InstanceEventName) &&
-                                     !MarkerExists(CBrowserApp::WarningEventName),
+        QTRY_VERIFY_WITH_TIMEOUT(!MarkerExists(Application::InstanceMarkerName) &&
+                                     !MarkerExists(Application::WarningMarkerName),
                                  Patience);
         QTRY_VERIFY_WITH_TIMEOUT(m_x.VisibleWindows().isEmpty(), Patience);
     }
@@ -77,12 +77,12 @@ private slots:
 
         QProcess* second = m_copies->Start(MUNDORA_PROGRAM);
         QTRY_VERIFY_WITH_TIMEOUT(WindowOf(second, WarningTitle), Patience);
-        QVERIFY(MarkerExists(CBrowserApp::WarningEventName));
+        QVERIFY(MarkerExists(Application::WarningMarkerName));
 
         QVERIFY(m_x.Type(WindowOf(second, WarningTitle)->id, {"Return"}));
         QVERIFY(second->waitForFinished(Patience));
         QVERIFY(ProgramCopies::EndedWell(*second));
-        QVERIFY(!MarkerExists(CBrowserApp::WarningEventName));
+        QVERIFY(!MarkerExists(Application::WarningMarkerName));
 
         // The first runs on, neither told nor changed.
         QCOMPARE(first->state(), QProcess::Running);
@@ -123,7 +123,7 @@ private slots:
         }
         QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
         QVERIFY(AwaitWindow(first, MainWindowTitle));
-        QVERIFY(MarkerExists(CBrowserApp::InstanceEventName));
+        QVERIFY(MarkerExists(Application::InstanceMarkerName));
         if (killed)
             first->kill();
         else
@@ -132,7 +132,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !WindowOf(first, MainWindowTitle); }, Patience));
         } else {
             QVERIFY(first->waitForFinished(Patience));
-            QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+            QVERIFY(!MarkerExists(Application::InstanceMarkerName));
         }
 
         // A copy that was refused would show the warning instead.

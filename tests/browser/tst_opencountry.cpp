@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "details/CResult.h"
-#include "support/BrowserDriver.h"
+#include "details/CountryWindow.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 #include "ui/TimePicker.h"
 
 #include <QApplication>
@@ -21,47 +21,48 @@ namespace {
 
 enum class Gesture { Enter, DoubleClick };
 
-// What the result window showed while it ran.
+// What the country window showed while it ran.
 struct Opened {
-    QString caption;
-    QString capitalBox;
-    bool ownedByBrowser = false;
-    std::map<int, QString> values; // of every value box
-    bool flag = false;
-    bool map = false;
-    bool clockShown = false;
-    QTime clock;
+    QString Caption;
+    QString CapitalBox;
+    bool OwnedByBrowser = false;
+    std::map<int, QString> Values; // of every value box
+    bool Flag = false;
+    bool Map = false;
+    bool ClockShown = false;
+    QTime Clock;
 };
 
-// Runs action, which should run the result window modally; notes what the window
-// shows once its pictures are in (and, with afterClockTick, its clock has ticked) and
-// closes it with Escape. None when no result window came up.
-std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<void()>& action,
-                               bool afterClockTick = false) {
+// Runs action, which should run the country window modally; notes what the window
+// shows once its pictures are in (and, where given, once it shows what shows asks for,
+// for a few seconds at most) and closes it with Escape. None when no country window
+// came up.
+std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<void()>& action,
+                               const std::function<bool(const CountryWindow&)>& shows = {}) {
     std::optional<Opened> opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* result = qobject_cast<CResult*>(QApplication::activeModalWidget());
+        auto* result = qobject_cast<CountryWindow*>(QApplication::activeModalWidget());
         if (result == nullptr || !result->isVisible())
             return;
         poll.stop();
-        const bool picturesIn =
-            QTest::qWaitFor([&] { return !result->IsTimerRunning(CResult::PictureTimer); });
-        if (afterClockTick)
-            QTest::qWait(600);
+        const bool picturesIn = QTest::qWaitFor([&] { return !result->ArePicturesPending(); });
+        // A window that does not come to show it fails the caller's checks of what it shows.
+        if (shows)
+            static_cast<void>(QTest::qWaitFor([&] { return shows(*result); }));
         opened.emplace();
-        opened->caption = result->windowTitle();
-        opened->capitalBox = result->Item<QLabel>(res::result::CapitalId)->text();
-        opened->ownedByBrowser = result->parentWidget() == &browser;
-        for (const CResult::FactRow& row : CResult::FactRows)
-            opened->values[row.ValueBoxId] = result->Item<QLabel>(row.ValueBoxId)->text();
-        opened->flag =
-            picturesIn && !result->Item<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
-        opened->map =
-            picturesIn && !result->Item<QLabel>(res::result::MapPictureId)->pixmap().isNull();
-        const auto* picker = result->Item<ui::TimePicker>(res::result::TimePickerId);
-        opened->clockShown = picker->isVisible();
-        opened->clock = picker->time();
+        opened->Caption = result->windowTitle();
+        opened->CapitalBox = result->Control<QLabel>(res::result::CapitalId)->text();
+        opened->OwnedByBrowser = result->parentWidget() == &browser;
+        for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
+            opened->Values[row.ValueBoxId] = result->Control<QLabel>(row.ValueBoxId)->text();
+        opened->Flag =
+            picturesIn && !result->Control<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
+        opened->Map =
+            picturesIn && !result->Control<QLabel>(res::result::MapPictureId)->pixmap().isNull();
+        const auto* picker = result->Control<ui::TimePicker>(res::result::TimePickerId);
+        opened->ClockShown = picker->isVisible();
+        opened->Clock = picker->time();
         QTest::keyClick(result, Qt::Key_Escape);
     });
     poll.start(10);
@@ -70,7 +71,7 @@ std::optional<Opened> OpenedBy(const CBrowserDlg& browser, const std::function<v
 }
 
 // The index of the occurrence-th entry (0: first) whose text is text, or -1.
-int EntryIndex(const CBrowserDlg& dlg, const QString& text, int occurrence) {
+int EntryIndex(const MainWindow& dlg, const QString& text, int occurrence) {
     int index = -1;
     for (int i = 0; i <= occurrence; ++i) {
         index = List(dlg)->FindStringExact(index, text.toStdString());
@@ -81,7 +82,7 @@ int EntryIndex(const CBrowserDlg& dlg, const QString& text, int occurrence) {
 }
 
 // A user's double-click: the first click selects, the second one opens.
-void DoubleClick(const CBrowserDlg& dlg, const QPoint& at) {
+void DoubleClick(const MainWindow& dlg, const QPoint& at) {
     QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
 }
@@ -91,7 +92,7 @@ void DoubleClick(const CBrowserDlg& dlg, const QPoint& at) {
 class TestOpenCountry : public QObject {
     Q_OBJECT
 private slots:
-    // The result window finds its pictures relative to the current directory.
+    // The country window finds its pictures relative to the current directory.
     void initTestCase() { QVERIFY(QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR))); }
 
     // In 2025 an entry of a text that two rows share names its row, and opens it.
@@ -164,7 +165,7 @@ private slots:
         QFETCH(int, occurrence);
         QFETCH(Gesture, gesture);
         QFETCH(int, row);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         Click(*dlg, mode);
         const int index = EntryIndex(*dlg, entry, occurrence);
@@ -180,11 +181,11 @@ private slots:
         });
         QVERIFY(opened);
         const CountryRecord expected = edition->Record(row);
-        QCOMPARE(opened->caption, QString::fromStdString(expected.Name));
-        for (const CResult::FactRow& fact : CResult::FactRows)
-            QCOMPARE(opened->values.at(fact.ValueBoxId),
+        QCOMPARE(opened->Caption, QString::fromStdString(expected.Name));
+        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
+            QCOMPARE(opened->Values.at(fact.ValueBoxId),
                      QString::fromStdString(expected.*fact.Field));
-        QVERIFY(opened->ownedByBrowser);
+        QVERIFY(opened->OwnedByBrowser);
         // Back in the main window, the edit box holds the entry and the focus, with the
         // entry selected.
         QCOMPARE(Edit(*dlg)->text(), entry);
@@ -195,27 +196,27 @@ private slots:
 
     // The selected entry counts, not the typed text.
     void typedPrefixOpensTheSelectedEntry() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "fra");
         QCOMPARE(Selected(*dlg), QString("France"));
         const auto opened = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, QString("France"));
+        QCOMPARE(opened->Caption, QString("France"));
         QCOMPARE(Edit(*dlg)->text(), QString("France"));
     }
 
     // A search that found nothing opens the record opened last again; before any
     // opening, the empty record.
     void enterWithoutASelection() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "xyz");
         QCOMPARE(Selected(*dlg), QString("(none)"));
         const auto first = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(first);
-        QCOMPARE(first->caption, QString());
-        QCOMPARE(first->capitalBox, QString());
+        QCOMPARE(first->Caption, QString());
+        QCOMPARE(first->CapitalBox, QString());
         QCOMPARE(Edit(*dlg)->text(), QString());
 
         TypeText(*dlg, "Jap");
@@ -223,7 +224,7 @@ private slots:
         TypeText(*dlg, "xyz");
         const auto again = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         QVERIFY(again);
-        QCOMPARE(again->caption, QString("Japan"));
+        QCOMPARE(again->Caption, QString("Japan"));
     }
 
     // Every row of the 2025 edition, opened from its name: its facts, flag and map.
@@ -236,7 +237,7 @@ private slots:
     void everyRowOf2025ShowsItsWindow() {
         QFETCH(int, row);
         if (!m_browser2025)
-            m_browser2025 = OpenBrowser(support::Facts2025());
+            m_browser2025 = OpenMainWindow(support::Facts2025());
         QVERIFY(m_browser2025);
         const CountryRecord record = support::Facts2025().Record(row);
         const int index = EntryIndex(*m_browser2025, QString::fromStdString(record.Name), 0);
@@ -245,12 +246,12 @@ private slots:
         const auto opened =
             OpenedBy(*m_browser2025, [&] { m_browser2025->SendCommand(res::OkId); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, QString::fromStdString(record.Name));
-        for (const CResult::FactRow& fact : CResult::FactRows)
-            QCOMPARE(opened->values.at(fact.ValueBoxId),
+        QCOMPARE(opened->Caption, QString::fromStdString(record.Name));
+        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
+            QCOMPARE(opened->Values.at(fact.ValueBoxId),
                      QString::fromStdString(record.*fact.Field));
-        QVERIFY(opened->flag);
-        QVERIFY(opened->map);
+        QVERIFY(opened->Flag);
+        QVERIFY(opened->Map);
     }
 
     // An opened row of 2025 shows its capital's time by its zone, or no clock.
@@ -265,19 +266,30 @@ private slots:
     void openedRowOf2025KeepsItsCapitalsTime() {
         QFETCH(QString, name);
         QFETCH(QByteArray, zone);
-        const auto dlg = OpenBrowser(support::Facts2025());
+        const auto dlg = OpenMainWindow(support::Facts2025());
         QVERIFY(dlg);
         List(*dlg)->SetCurSel(EntryIndex(*dlg, name, 0));
+        // The time in the zone, and how far a clock that shows shown is from it.
+        const auto there = [&] {
+            return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
+        };
+        const auto apart = [&](const QTime& shown) { return qAbs(shown.secsTo(there())); };
+        const auto closeEnough = [&](const QTime& shown) {
+            return apart(shown) <= 3 || apart(shown) >= 86400 - 3;
+        };
+        // Until the clock has ticked, the picker shows the computer's own time.
+        const auto showsCapitalTime = [&](const CountryWindow& window) {
+            const auto* picker = window.Control<ui::TimePicker>(res::result::TimePickerId);
+            return zone.isEmpty() ? picker->isHidden() : closeEnough(picker->time());
+        };
         const auto opened = OpenedBy(
-            *dlg, [&] { dlg->SendCommand(res::OkId); }, true);
+            *dlg, [&] { dlg->SendCommand(res::OkId); }, showsCapitalTime);
         QVERIFY(opened);
-        QCOMPARE(opened->clockShown, !zone.isEmpty());
+        QCOMPARE(opened->ClockShown, !zone.isEmpty());
         if (zone.isEmpty())
             return;
-        const QTime there = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone)).time();
-        const int apart = qAbs(opened->clock.secsTo(there));
-        QVERIFY2(apart <= 3 || apart >= 86400 - 3,
-                 qPrintable(opened->clock.toString() + " " + there.toString()));
+        QVERIFY2(closeEnough(opened->Clock),
+                 qPrintable(opened->Clock.toString() + " " + there().toString()));
     }
 
     void cleanupTestCase() { m_browser2025.reset(); }
@@ -285,7 +297,7 @@ private slots:
     // An entry longer than the typing limit shows whole; its first 40 characters are
     // selected after a double-click.
     void doubleClickOnALongEntry() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         const QString entry = "South Georgia and the South Sandwich Islands";
         const int index = EntryIndex(*dlg, entry, 0);
@@ -293,7 +305,7 @@ private slots:
         const QPoint at = EntryPoint(*dlg, index);
         const auto opened = OpenedBy(*dlg, [&] { DoubleClick(*dlg, at); });
         QVERIFY(opened);
-        QCOMPARE(opened->caption, entry);
+        QCOMPARE(opened->Caption, entry);
         QCOMPARE(Edit(*dlg)->text(), entry);
         QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
         QCOMPARE(dlg->focusWidget(), Edit(*dlg)); // its focus once it is active again
@@ -301,7 +313,7 @@ private slots:
 
 private:
     // One main window for the openings of every row.
-    std::unique_ptr<CBrowserDlg> m_browser2025;
+    std::unique_ptr<MainWindow> m_browser2025;
 };
 
 QTEST_MAIN(TestOpenCountry)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/BrowserDriver.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,9 +30,9 @@ QStringList Sorted(QStringList list) {
 }
 
 // Opens the panel and turns Sort mode on, in the search mode of radio.
-std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
-                                          const Edition& edition = DefaultEdition()) {
-    auto dlg = OpenBrowser(edition);
+std::unique_ptr<MainWindow> OpenSortMode(int radio = CountryRadioId,
+                                         const Edition& edition = DefaultEdition()) {
+    auto dlg = OpenMainWindow(edition);
     if (!dlg)
         return nullptr;
     Click(*dlg, SortButtonId);
@@ -41,12 +41,8 @@ std::unique_ptr<CBrowserDlg> OpenSortMode(int radio = CountryRadioId,
     return dlg;
 }
 
-bool AllRegionsChecked(const CBrowserDlg& dlg) {
-    for (int id : RegionCheckIds) {
-        if (!dlg.IsDlgButtonChecked(id))
-            return false;
-    }
-    return dlg.IsDlgButtonChecked(MapCheckId);
+bool AllRegionsChecked(const MainWindow& dlg) {
+    return std::ranges::all_of(RegionChecks(dlg), [](bool checked) { return checked; });
 }
 
 } // namespace
@@ -61,27 +57,27 @@ private slots:
     }
     void regionsMatchTheirBoxes() {
         QFETCH(const Edition*, edition);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         const std::span<const RegionData> regions = edition->Regions();
-        QCOMPARE(RegionCheckBoxes.size(), regions.size());
+        QCOMPARE(RegionPanel::RegionBoxIds.size(), regions.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
-            const int box = RegionCheckBoxes[i];
-            QVERIFY(dlg->Item<QCheckBox>(box));
-            QCOMPARE(ui::FindControl(dlg->Template(), box)->text, regions[i].Caption);
-            QCOMPARE(RegionOfCheckBox(box), std::optional<std::size_t>(i));
+            const int box = RegionPanel::RegionBoxIds[i];
+            QVERIFY(dlg->Control<QCheckBox>(box));
+            QCOMPARE(ui::FindControl(dlg->Template(), box)->Text, regions[i].Caption);
+            QCOMPARE(RegionPanel::RegionOfBox(box), std::optional<std::size_t>(i));
         }
         // The hidden boxes stand for no region.
-        QCOMPARE(RegionOfCheckBox(AmericaCheckId), std::nullopt);
-        QCOMPARE(RegionOfCheckBox(OtherCheckId), std::nullopt);
+        QCOMPARE(RegionPanel::RegionOfBox(AmericaCheckId), std::nullopt);
+        QCOMPARE(RegionPanel::RegionOfBox(OtherCheckId), std::nullopt);
     }
 
     void sortButtonShowsAndHidesThePanel() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         Click(*dlg, SortButtonId);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 526, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 526, 480));
         for (int id : {AllCheckId, SortCheckId, SortGroupId, CentralAmericaCheckId, MapCheckId})
             QVERIFY2(dlg->rect().contains(dlg->GetDlgItem(id)->geometry()),
                      qPrintable(QString::number(id)));
@@ -94,26 +90,26 @@ private slots:
         Click(*dlg, AsiaCheckId);
         TypeText(*dlg, "Lon");
         Click(*dlg, SortButtonId);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(!dlg->IsDlgButtonChecked(CapitalRadioId));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
         QCOMPARE(Sorted(Entries(*dlg)),
                  Sorted(ToStringList(DefaultEdition().ListTexts(SearchMode::Country))));
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
     }
 
     void sortCheckEnablesEveryRegion() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         TypeText(*dlg, "ger");
@@ -121,7 +117,7 @@ private slots:
         Click(*dlg, SortCheckId);
         QVERIFY(dlg->IsDlgButtonChecked(SortCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(AllCheckId));
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QVERIFY(dlg->IsDlgButtonChecked(id));
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         }
@@ -149,7 +145,7 @@ private slots:
         QFETCH(int, radio);
         QFETCH(int, count);
         QFETCH(QString, first);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         Click(*dlg, radio);
@@ -164,7 +160,7 @@ private slots:
         const bool sorting = box == SortCheckId;
         QCOMPARE(dlg->IsDlgButtonChecked(SortCheckId), sorting);
         QCOMPARE(dlg->IsDlgButtonChecked(AllCheckId), !sorting);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             QCOMPARE(dlg->IsDlgButtonChecked(id), sorting);
             QCOMPARE(dlg->GetDlgItem(id)->isEnabled(), sorting);
         }
@@ -203,12 +199,12 @@ private slots:
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         const QString first = Edit(*dlg)->text();
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             Click(*dlg, id);
         QCOMPARE(Entries(*dlg), QStringList());
         QCOMPARE(Selected(*dlg), QString("(none)"));
         QCOMPARE(Edit(*dlg)->text(), first);
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             Click(*dlg, id);
         QVERIFY(AllRegionsChecked(*dlg));
         // All that the mode's fill adds, before it drops its first entry, less the aliases.
@@ -247,15 +243,15 @@ private slots:
                     without.removeOne(QString::fromStdString(std::string(text)));
             }
             const char* caption = regions[i].Caption.data();
-            Click(*dlg, RegionCheckBoxes[i]);
+            Click(*dlg, RegionPanel::RegionBoxIds[i]);
             QVERIFY2(Sorted(Entries(*dlg)) == without, caption);
-            Click(*dlg, RegionCheckBoxes[i]);
+            Click(*dlg, RegionPanel::RegionBoxIds[i]);
             QVERIFY2(Sorted(Entries(*dlg)) == full, caption);
         }
-        for (int box : RegionCheckBoxes)
+        for (int box : RegionPanel::RegionBoxIds)
             Click(*dlg, box);
         QCOMPARE(Entries(*dlg), QStringList());
-        for (int box : RegionCheckBoxes)
+        for (int box : RegionPanel::RegionBoxIds)
             Click(*dlg, box);
         QCOMPARE(Sorted(Entries(*dlg)), full);
     }
@@ -270,7 +266,7 @@ private slots:
                  (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
                               "United States", "USA"}));
         // Back by keyboard: the boxes are tab stops and toggle with Space.
-        QCheckBox* box = dlg->Item<QCheckBox>(NorthAmericaCheckId);
+        QCheckBox* box = dlg->Control<QCheckBox>(NorthAmericaCheckId);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
@@ -283,7 +279,7 @@ private slots:
     void lastRegionAfricaLeavesNothing() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             if (id != AfricaCheckId)
                 Click(*dlg, id);
         }
@@ -429,7 +425,7 @@ private slots:
         Click(*dlg, OceaniaCheckId);
         Click(*dlg, CapitalRadioId);
         QVERIFY(AllRegionsChecked(*dlg));
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             QVERIFY(dlg->GetDlgItem(id)->isEnabled());
         QCOMPARE(List(*dlg)->GetCount(), 227);
         Click(*dlg, AsiaCheckId);
@@ -438,17 +434,17 @@ private slots:
     }
 
     void regionBoxesIgnoreClicksInAllMode() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         const QStringList before = Entries(*dlg);
-        for (int id : RegionCheckBoxes) {
+        for (int id : RegionPanel::RegionBoxIds) {
             Click(*dlg, id);
             QTest::keyClick(dlg->GetDlgItem(id), Qt::Key_Space);
             QVERIFY(!dlg->IsDlgButtonChecked(id));
         }
         QCOMPARE(Entries(*dlg), before);
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, 11>{}));
+        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
         QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
     }

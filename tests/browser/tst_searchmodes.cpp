@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/BrowserDriver.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, absent);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         const QStringList entries = Entries(*dlg);
@@ -100,7 +100,7 @@ private slots:
             QVERIFY2(entries.contains(text), qPrintable(text));
         for (const QString& text : absent)
             QVERIFY2(!entries.contains(text), qPrintable(text));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), prompt);
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), prompt);
         QCOMPARE(Edit(*dlg)->accessibleName(), prompt);
         QCOMPARE(Selected(*dlg), first);
         QCOMPARE(Edit(*dlg)->text(), first);
@@ -109,7 +109,7 @@ private slots:
     }
 
     void capitalListHoldsKingstonTwice() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, CapitalRadioId);
         QCOMPARE(Entries(*dlg).count("Kingston"), 2);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, radio);
         QFETCH(QString, typed);
         QFETCH(QString, selected);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         Click(*dlg, radio);
         TypeText(*dlg, typed);
@@ -165,14 +165,14 @@ private slots:
     }
 
     void emptyingTheEditBoxLeavesNoSelection() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "");
         QCOMPARE(Selected(*dlg), QString("(none)"));
     }
 
     void hugeOrForeignPasteIsCut() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Edit(*dlg)->selectAll();
         QApplication::clipboard()->setText("Ger" + QString(10000, u'x'));
@@ -188,7 +188,7 @@ private slots:
     }
 
     void clickingAnEntryCopiesIt() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         ClickEntry(*dlg, List(*dlg)->FindStringExact(-1, "Algeria"));
         QCOMPARE(Edit(*dlg)->text(), QString("Algeria"));
@@ -197,7 +197,7 @@ private slots:
     }
 
     void clickingTheCurrentModeRebuildsItsList() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "ger");
         List(*dlg)->DeleteString(0);
@@ -208,17 +208,17 @@ private slots:
     }
 
     void sortModeRechecksEveryRegionOnAModeSwitch() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         Click(*dlg, SortCheckId);
         Click(*dlg, AfricaCheckId);
         QVERIFY(!dlg->IsDlgButtonChecked(AfricaCheckId));
         Click(*dlg, InternetCodeRadioId);
-        for (int id : RegionCheckBoxes)
+        for (int id : RegionPanel::RegionBoxIds)
             QVERIFY(dlg->IsDlgButtonChecked(id));
         QVERIFY(dlg->IsDlgButtonChecked(MapCheckId));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ComputerZones.h"
-#include "support/ResultDriver.h"
+#include "support/CountryWindowDriver.h"
 
 #include <QDateTime>
 
@@ -28,15 +28,15 @@ private slots:
         UseComputerZone(zone);
         CountryRecord record = ShortRecord();
         record.UtcHours = 0;
-        StoppedClockResult::Now = UtcTime(2024, 1, 15, 0, 0, 0);
-        const auto dlg = OpenResult<StoppedClockResult>(record);
+        StoppedClockWindow::Now = UtcTime(2024, 1, 15, 0, 0, 0);
+        const auto dlg = OpenCountryWindow<StoppedClockWindow>(record);
         QVERIFY(dlg);
         const QDateTime shown(Picker(*dlg)->date(), ShownTime(*dlg));
         QVERIFY2(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2,
                  qPrintable(shown.toString(Qt::ISODate)));
         for (const QTime time : {QTime(0, 0), QTime(0, 0, 30), QTime(5, 30), QTime(12, 34, 56),
                                  QTime(18, 29, 59), QTime(23, 59, 59)}) {
-            StoppedClockResult::Now =
+            StoppedClockWindow::Now =
                 UtcTime(2024, 1, 15, time.hour(), time.minute(), time.second());
             dlg->Tick();
             QCOMPARE(ShownTime(*dlg), time);
@@ -47,7 +47,7 @@ private slots:
         CountryRecord record = ShortRecord();
         record.UtcHours = 5;
         record.ExtraMinutes = 30;
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         const ui::TimePicker* picker = Picker(*dlg);
         QVERIFY(picker->displayFormat().contains(QLatin1String("ss")));
@@ -70,7 +70,7 @@ private slots:
     void rowWithoutATimeHidesTheClock() {
         CountryRecord record = ShortRecord();
         record.UtcHours = 14;
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
         QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
@@ -86,14 +86,14 @@ private slots:
         CountryRecord record = ShortRecord();
         record.UtcHours = 1;
         record.DstFlag = 1;
-        StoppedClockResult::Now = UtcTime(2024, 4, 30, 23, 59, 59);
-        const auto april = OpenResult<StoppedClockResult>(record);
+        StoppedClockWindow::Now = UtcTime(2024, 4, 30, 23, 59, 59);
+        const auto april = OpenCountryWindow<StoppedClockWindow>(record);
         QVERIFY(april);
         QTRY_COMPARE(ShownTime(*april), QTime(0, 59, 59));
-        StoppedClockResult::Now = UtcTime(2024, 5, 1, 0, 0, 1);
+        StoppedClockWindow::Now = UtcTime(2024, 5, 1, 0, 0, 1);
         QTRY_COMPARE(ShownTime(*april), QTime(1, 0, 1));
 
-        const auto may = OpenResult<StoppedClockResult>(record);
+        const auto may = OpenCountryWindow<StoppedClockWindow>(record);
         QVERIFY(may);
         QTRY_COMPARE(ShownTime(*may), QTime(2, 0, 1));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/ResultDriver.h"
+#include "support/CountryWindowDriver.h"
 #include "ui/DialogUnits.h"
 
 #include <QAccessible>
@@ -18,7 +18,7 @@ namespace {
 QImage ShownPart(const QImage& image, const QSize& size, int ratio) {
     QImage expected(size * ratio, QImage::Format_RGB32);
     expected.setDevicePixelRatio(ratio);
-    expected.fill(CResult::BackgroundColour);
+    expected.fill(CountryWindow::BackgroundColour);
     const QPoint offset = QPoint((size.width() - image.width() / ratio) / 2,
                                  (size.height() - image.height() / ratio) / 2) *
                           ratio;
@@ -37,11 +37,12 @@ QImage Shown(QWidget* control) {
 }
 
 // Runs the window with the current directory at dir until its pictures are loaded.
-std::unique_ptr<CResult> OpenWithPicturesFrom(const QString& dir, const CountryRecord& record) {
+std::unique_ptr<CountryWindow> OpenWithPicturesFrom(const QString& dir,
+                                                    const CountryRecord& record) {
     const QString before = QDir::currentPath();
     if (!QDir::setCurrent(dir))
         return nullptr;
-    auto dlg = OpenResult(record);
+    auto dlg = OpenCountryWindow(record);
     QDir::setCurrent(before);
     return dlg;
 }
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QApplication::topLevelWidgets().count(), 1);
         QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
-        QVERIFY(dlg->IsTimerRunning(CResult::ClockTimer));
+        QVERIFY(dlg->IsClockRunning());
     }
 
     // A screen reader says what a picture shows, and nothing of an empty area.

@@ -3,7 +3,7 @@
 // year, north and south, whatever the computer's own time zone. Each case runs under
 // several computer time zones (TZ).
 #include "support/ComputerZones.h"
-#include "support/ResultDriver.h"
+#include "support/CountryWindowDriver.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -55,11 +55,11 @@ ClockRule ZoneRule(std::string_view zone, const CountryRecord& record) {
     return {zone, {}, record.UtcHours, record.DstFlag, record.ExtraMinutes};
 }
 
-// A result window whose clock stands still at an instant of its own.
-class FixedInstantResult : public CResult {
+// A country window whose clock stands still at an instant of its own.
+class FixedInstantResult : public CountryWindow {
 public:
     FixedInstantResult(const CountryRecord& record, std::string_view zone, std::time_t now)
-        : CResult(record, ZoneRule(zone, record))
+        : CountryWindow(record, ZoneRule(zone, record))
         , m_now(now) {}
 
 protected:
@@ -87,13 +87,13 @@ private slots:
             record.UtcHours = clock.utcHours;
             record.DstFlag = clock.dstFlag;
             record.ExtraMinutes = clock.extraMinutes;
-            windows.push_back(
-                OpenResult<FixedInstantResult>(record, std::string_view(clock.zone), clock.now));
+            windows.push_back(OpenCountryWindow<FixedInstantResult>(
+                record, std::string_view(clock.zone), clock.now));
             QVERIFY2(windows.back(), clock.name);
         }
         for (std::size_t i = 0; i < windows.size(); ++i) {
             const ClockCase& clock = Cases[i];
-            const CResult& dlg = *windows[i];
+            const CountryWindow& dlg = *windows[i];
             if (clock.shown.isValid()) {
                 QTRY_VERIFY2(
                     ShownTime(dlg) == clock.shown,
@@ -109,12 +109,12 @@ private slots:
 
     // A window open across a change of the capital's clocks follows it at once.
     void windowOpenAcrossTheChangeFollowsIt() {
-        StoppedClockResult::Now = UtcTime(2025, 10, 26, 0, 59, 58);
-        const auto dlg =
-            OpenResult<StoppedClockResult>(ShortRecord(), ZoneRule("Europe/Paris", ShortRecord()));
+        StoppedClockWindow::Now = UtcTime(2025, 10, 26, 0, 59, 58);
+        const auto dlg = OpenCountryWindow<StoppedClockWindow>(
+            ShortRecord(), ZoneRule("Europe/Paris", ShortRecord()));
         QVERIFY(dlg);
         QTRY_COMPARE(ShownTime(*dlg), QTime(2, 59, 58));
-        StoppedClockResult::Now = UtcTime(2025, 10, 26, 1, 0, 0);
+        StoppedClockWindow::Now = UtcTime(2025, 10, 26, 1, 0, 0);
         QTRY_COMPARE(ShownTime(*dlg), QTime(2, 0, 0));
     }
 };

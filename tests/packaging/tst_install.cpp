@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mundora installed by `cmake --install`: what the tree holds, what the desktop reads
 // from it, and the installed program started as the menu or a terminal starts it.
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "packaging/InstalledTree.h"
 #include "packaging/ToolRun.h"
 #include "res/ControlIds.h"

@@ -20,9 +20,9 @@ using namespace platform;
 namespace {
 
 constexpr unsigned ReadWrite = KeyRead | KeyWrite;
-const SettingsStoreNames TestStore = {.file = "Maker/Program.conf",
-                                      .defaultsFolder = "../share",
-                                      .newFileHeader = "# Program's settings\n"};
+const SettingsStoreNames TestStore = {.File = "Maker/Program.conf",
+                                      .DefaultsFolder = "../share",
+                                      .NewFileHeader = "# Program's settings\n"};
 const char* const Key = "Software\\Pellvane\\Mundora\\Settings";
 
 // The file's identity: a file replaced by another one gets a new inode.
@@ -521,7 +521,7 @@ private slots:
 
         QMap<QString, QByteArray> expected = before;
         for (const QString& path : written) {
-            expected[path] = before.value(path, TestStore.newFileHeader.c_str()) +
+            expected[path] = before.value(path, TestStore.NewFileHeader.c_str()) +
                              "\n[Software\\Pellvane\\Mundora\\Settings]\n";
         }
         // A hard link keeps its other name, which sees the new section too.
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::NotFound);
         QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite),
                  regerror::AccessDenied);
-        QVERIFY(CurrentUserSettingsLocations().defaultFiles.empty());
+        QVERIFY(CurrentUserSettingsLocations().DefaultFiles.empty());
         UseSettingsStore(TestStore);
         QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
     }

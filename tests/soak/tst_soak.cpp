@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long runs in one process, with Qt's caches as users have them: the result window
+// Long runs in one process, with Qt's caches as users have them: the country window
 // opened and closed 2,000 times, and 10,000 mode switches and region steps. The live
 // heap must not grow from the first half of a run to the second; the sanitizer build's
 // LeakSanitizer checks what is left at exit. The resident memory is logged for the
 // benchmark report, not asserted.
 
-#include "support/BrowserDriver.h"
+#include "support/CountryWindowCloser.h"
+#include "support/MainWindowDriver.h"
 #include "support/ProcessMemory.h"
-#include "support/ResultWindowDriver.h"
 
 #include <QDir>
 
@@ -58,12 +58,12 @@ class TestSoak : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        // The result window finds its pictures relative to the current directory.
+        // The country window finds its pictures relative to the current directory.
         QVERIFY(QDir::setCurrent(QStringLiteral(MUNDORA_ASSETS_DIR)));
     }
 
     void resultWindowOpensAndClosesWithoutGrowth() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         const std::array<std::string, 5> entries = {"France", "Japan", "Kenya", "Brazil",
                                                     "Vatican City(Holy See)"};
@@ -78,7 +78,7 @@ private slots:
     }
 
     void modeSwitchesAndRegionStepsWithoutGrowth() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         Click(*dlg, SortButtonId);
         Click(*dlg, SortCheckId);
@@ -91,8 +91,8 @@ private slots:
                 // Every fifth step a mode switch, which brings the full list back; the
                 // others take a region out of the list or bring it back.
                 if (i % 5 != 0) {
-                    Click(*dlg,
-                          RegionCheckBoxes[static_cast<std::size_t>(i) % RegionCheckBoxes.size()]);
+                    Click(*dlg, RegionPanel::RegionBoxIds[static_cast<std::size_t>(i) %
+                                                          RegionPanel::RegionBoxIds.size()]);
                     return true;
                 }
                 const auto [radio, fullCount] =

@@ -16,11 +16,11 @@
 // dialog font, as "id: caption (needed > room)".
 inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
     QStringList misfits;
-    const auto& controls = dialog.Template().controls;
+    const auto& controls = dialog.Template().Controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ui::ControlTemplate& control = controls[i];
         QWidget* widget = dialog.Controls().at(i);
-        if (control.text.empty() || (control.styles & ui::style::Hidden))
+        if (control.Text.empty() || (control.Styles & ui::style::Hidden))
             continue;
         const QFontMetrics metrics(widget->font());
         const QStyle* style = widget->style();
@@ -56,7 +56,7 @@ inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
         const int tall = static_cast<int>(lines.size()) * metrics.height();
         if (widest > room || tall > widget->height())
             misfits << QStringLiteral("%1: %2 (%3x%4 > %5x%6)")
-                           .arg(control.id)
+                           .arg(control.Id)
                            .arg(text)
                            .arg(widest)
                            .arg(tall)

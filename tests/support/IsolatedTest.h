@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "support/MarkerProbe.h"
 #include "support/PrivateNamespaces.h"
 
@@ -24,8 +24,8 @@ inline constexpr const char* ProgramTestFunctionTimeoutMs = "1000000";
 // skips the test when a Mundora runs there.
 #define SKIP_IF_MUNDORA_RUNS_BESIDE()                                                              \
     do {                                                                                           \
-        if (!isolated_test::g_isolated && (MarkerExists(CBrowserApp::InstanceEventName) ||         \
-                                           MarkerExists(CBrowserApp::WarningEventName)))           \
+        if (!isolated_test::g_isolated && (MarkerExists(Application::InstanceMarkerName) ||        \
+                                           MarkerExists(Application::WarningMarkerName)))          \
             QSKIP("Mundora runs on this machine, and the test cannot have a network of its own");  \
     } while (false)
 

@@ -17,7 +17,7 @@
 class SettingsSandbox {
 public:
     explicit SettingsSandbox(const platform::SettingsStoreNames& store)
-        : m_file(QString::fromStdString(store.file)) {
+        : m_file(QString::fromStdString(store.File)) {
         platform::UseSettingsStore(store);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome()));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root.filePath("system")));

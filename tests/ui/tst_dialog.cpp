@@ -4,6 +4,7 @@
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -43,15 +44,15 @@ public:
     std::string Text;
     int Checked = 0;
     platform::AutomationDate Time{1.25, true};
-    int clicks = 0, edits = 0, oks = 0, commands = 0, withId = 0;
-    std::vector<int> timers;
-    bool clickDuringExchange = false;
+    int Clicks = 0, Edits = 0, Oks = 0, Commands = 0, WithId = 0;
+    std::vector<int> Timers;
+    bool ClickDuringExchange = false;
 
-    void OnGo() { ++clicks; }
-    void OnEdit() { ++edits; }
-    void OnOkCommand() { ++oks; }
-    void OnCommand77() { ++commands; }
-    void OnRadio(int id) { withId = id; }
+    void OnGo() { ++Clicks; }
+    void OnEdit() { ++Edits; }
+    void OnOkCommand() { ++Oks; }
+    void OnCommand77() { ++Commands; }
+    void OnRadio(int id) { WithId = id; }
 
     using ui::Dialog::SetAccelerators;
     using ui::Dialog::SetAccessibleLabel;
@@ -60,7 +61,7 @@ protected:
     void BindMessageMap() override {
         static constexpr ui::MessageEntry<TestDlg> map[] = {
             {5, ui::Notify::Clicked, &TestDlg::OnGo},
-            {10, ui::Notify::EditChange, &TestDlg::OnEdit},
+            {10, ui::Notify::Edited, &TestDlg::OnEdit},
             {1, ui::Notify::Clicked, &TestDlg::OnOkCommand},
             {77, ui::Notify::Clicked, &TestDlg::OnCommand77},
             {20, ui::Notify::Clicked, &TestDlg::OnRadio},
@@ -72,15 +73,20 @@ protected:
         dx.Text(10, Text);
         dx.Check(12, Checked);
         dx.DateTime(40, Time);
-        if (clickDuringExchange)
-            Item<QPushButton>(5)->click();
+        if (ClickDuringExchange)
+            Control<QPushButton>(5)->click();
     }
     // Fires once per start, as the main window's focus timer does.
     void OnTimer(int id) override {
-        timers.push_back(id);
+        Timers.push_back(id);
         KillTimer(id);
     }
 };
+
+// The timers that Qt holds for object, which fire unless they are stopped.
+qsizetype PendingTimers(QObject& object) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(&object).size();
+}
 
 } // namespace
 
@@ -106,20 +112,20 @@ private slots:
         dlg.Create();
         dlg.Text = "hello";
         dlg.Checked = 1;
-        dlg.clickDuringExchange = true;
+        dlg.ClickDuringExchange = true;
         dlg.UpdateData(false);
-        QCOMPARE(dlg.Item<QLineEdit>(10)->text(), QString("hello"));
+        QCOMPARE(dlg.Control<QLineEdit>(10)->text(), QString("hello"));
         QVERIFY(dlg.IsDlgButtonChecked(12));
-        QCOMPARE(dlg.clicks, 0);
-        QCOMPARE(dlg.edits, 0);
-        dlg.clickDuringExchange = false;
-        dlg.Item<QLineEdit>(10)->setText("changed");
+        QCOMPARE(dlg.Clicks, 0);
+        QCOMPARE(dlg.Edits, 0);
+        dlg.ClickDuringExchange = false;
+        dlg.Control<QLineEdit>(10)->setText("changed");
         dlg.CheckDlgButton(12, false);
         dlg.UpdateData(true);
         QCOMPARE(dlg.Text, std::string("changed"));
         QCOMPARE(dlg.Checked, 0);
         QTest::mouseClick(dlg.GetDlgItem(5), Qt::LeftButton);
-        QCOMPARE(dlg.clicks, 1);
+        QCOMPARE(dlg.Clicks, 1);
     }
 
     void timersRestartAndFireOnce() {
@@ -128,18 +134,19 @@ private slots:
         dlg.SetTimer(7, 30);
         dlg.SetTimer(7, 30);
         QVERIFY(dlg.IsTimerRunning(7));
-        QTRY_COMPARE(dlg.timers.size(), std::size_t(1));
+        // The second start replaced the first: one timer is pending, not two.
+        QCOMPARE(PendingTimers(dlg), 1);
+        QTRY_COMPARE(dlg.Timers.size(), std::size_t(1));
         QVERIFY(!dlg.IsTimerRunning(7));
-        // The second start replaced the first: nothing else is pending.
-        QTest::qWait(90);
-        QCOMPARE(dlg.timers.size(), std::size_t(1));
+        // Nothing else is pending that could fire later.
+        QCOMPARE(PendingTimers(dlg), 0);
     }
 
     void keysBecomeCommands() {
         TestDlg dlg;
         dlg.Create();
         dlg.SetAccelerators(kAccelerators);
-        auto* list = dlg.Item<ui::SortedListBox>(11);
+        auto* list = dlg.Control<ui::SortedListBox>(11);
         list->AddString("a");
         list->AddString("b");
         list->SetCurSel(0);
@@ -147,19 +154,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(dlg.commands, 1);
+        QCOMPARE(dlg.Commands, 1);
         QCOMPARE(list->GetCurSel(), 1); // the key still reached the list
-        auto* edit = dlg.Item<ui::EditBox>(10);
+        auto* edit = dlg.Control<ui::EditBox>(10);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Down);
-        QCOMPARE(dlg.commands, 2); // once per key, not once per parent it passes
+        QCOMPARE(dlg.Commands, 2); // once per key, not once per parent it passes
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(dlg.oks, 1);
-        auto* go = dlg.Item<QPushButton>(5);
+        QCOMPARE(dlg.Oks, 1);
+        auto* go = dlg.Control<QPushButton>(5);
         go->setFocus();
         QTest::keyClick(go, Qt::Key_Return);
-        QCOMPARE(dlg.clicks, 1);
-        QCOMPARE(dlg.oks, 1);
+        QCOMPARE(dlg.Clicks, 1);
+        QCOMPARE(dlg.Oks, 1);
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), 2);
@@ -182,7 +189,7 @@ private slots:
         QVERIFY(!dlg.IsDlgButtonChecked(20) && !dlg.IsDlgButtonChecked(21));
         dlg.show();
         QTest::mouseClick(dlg.GetDlgItem(20), Qt::LeftButton);
-        QCOMPARE(dlg.withId, 20);
+        QCOMPARE(dlg.WithId, 20);
         dlg.SetAccessibleLabel(10, 30);
         QCOMPARE(dlg.GetDlgItem(10)->accessibleName(), QString("Name:"));
         dlg.SetDlgItemText(30, "Other:");
@@ -237,7 +244,7 @@ private slots:
     void exchangesTheTimePickersDateAndTime() {
         TestDlg dlg;
         dlg.Create();
-        auto* picker = dlg.Item<ui::TimePicker>(40);
+        auto* picker = dlg.Control<ui::TimePicker>(40);
         QCOMPARE(picker->dateTime(), QDateTime(QDate(1899, 12, 31), QTime(6, 0), Qt::UTC));
         // A value without a valid date leaves the picker as it is.
         dlg.Time = {2.5, false};

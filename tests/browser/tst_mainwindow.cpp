@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>
@@ -12,19 +12,26 @@ using namespace res::browser;
 namespace {
 
 // How the focus goes back to the edit box in focusComesBackWithTheTextSelected.
-enum class Gesture { ResultWindow, AboutBox, AllBox, SecondSortPress, RightArrowKey, LeftArrowKey };
+enum class Gesture {
+    CountryWindow,
+    AboutBox,
+    AllBox,
+    SecondSortPress,
+    RightArrowKey,
+    LeftArrowKey
+};
 
 } // namespace
 
-class TestBrowserDlg : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void startState() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        QCOMPARE(dlg->GetWindowRect(), QRect(0, 0, 314, 480));
+        QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Mundora \u00ae"));
-        QCOMPARE(dlg->Item<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
         QCOMPARE(List(*dlg)->GetCount(), 273);
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
@@ -33,7 +40,7 @@ private slots:
         QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
         QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
         QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
-        for (int id : RegionCheckIds) {
+        for (int id : SortModeBoxes) {
             QVERIFY(!dlg->IsDlgButtonChecked(id));
             QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
         }
@@ -58,13 +65,13 @@ private slots:
     void captionNamesTheEdition() {
         QFETCH(const Edition*, edition);
         QFETCH(QString, caption);
-        const auto dlg = OpenBrowser(*edition);
+        const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), caption);
     }
 
     void everyCaptionFitsItsControl() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         const QStringList misfits = CaptionsThatDoNotFit(*dlg);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
@@ -85,7 +92,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(Qt::Key, key);
         QFETCH(int, expected);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         List(*dlg)->SetCurSel(start);
         QTest::keyClick(Edit(*dlg), key);
@@ -98,7 +105,7 @@ private slots:
     }
 
     void upOnAnEmptyListEmptiesTheEditBox() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         List(*dlg)->ResetContent();
         QTest::keyClick(Edit(*dlg), Qt::Key_Up);
@@ -109,7 +116,7 @@ private slots:
     }
 
     void downWithTheFocusInTheListMovesTwo() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         List(*dlg)->setFocus();
         QTest::keyClick(List(*dlg), Qt::Key_Down);
@@ -118,7 +125,7 @@ private slots:
     }
 
     void entriesLongerThanTheLimitShowWhole() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         const QString entry = "Macedonia, The Former Yugoslav Republic of";
         const int index = List(*dlg)->FindStringExact(-1, entry.toStdString());
@@ -126,7 +133,7 @@ private slots:
         List(*dlg)->SetCurSel(index - 1);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
         QCOMPARE(Edit(*dlg)->text(), entry);
-        QTRY_VERIFY(!dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
+        QTRY_VERIFY(!dlg->IsFocusTimerRunning());
         QCOMPARE(Edit(*dlg)->selectedText(), entry.left(40));
         // The text can be shortened although it is over the typing limit.
         Edit(*dlg)->end(false);
@@ -135,12 +142,12 @@ private slots:
     }
 
     void secondArrowKeyLeavesOneTimer() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
-        QVERIFY(dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
-        QTRY_VERIFY(!dlg->IsTimerRunning(CBrowserDlg::FocusTimer));
+        QVERIFY(dlg->IsFocusTimerRunning());
+        QTRY_VERIFY(!dlg->IsFocusTimerRunning());
         QCOMPARE(Selected(*dlg), QString("Algeria"));
     }
 
@@ -149,7 +156,7 @@ private slots:
     void focusComesBackWithTheTextSelected_data() {
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<QString>("text");
-        QTest::newRow("back from the result window") << Gesture::ResultWindow << "France";
+        QTest::newRow("back from the country window") << Gesture::CountryWindow << "France";
         QTest::newRow("back from the About box") << Gesture::AboutBox << "fra";
         QTest::newRow("after All") << Gesture::AllBox << "Afghanistan";
         QTest::newRow("after the second Sort... press")
@@ -160,7 +167,7 @@ private slots:
     void focusComesBackWithTheTextSelected() {
         QFETCH(Gesture, gesture);
         QFETCH(QString, text);
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         TypeText(*dlg, "fra");
         ModalWatcher closer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
@@ -169,11 +176,11 @@ private slots:
             QTest::keyClick(dlg->GetDlgItem(radio), key);
         };
         switch (gesture) {
-        case Gesture::ResultWindow:
+        case Gesture::CountryWindow:
             QTest::keyClick(Edit(*dlg), Qt::Key_Return);
             break;
         case Gesture::AboutBox:
-            dlg->SendSysCommand(CBrowserDlg::AboutCommand);
+            dlg->SendSystemMenuCommand(MainWindow::AboutCommand);
             break;
         case Gesture::AllBox:
             Click(*dlg, SortButtonId);
@@ -199,7 +206,7 @@ private slots:
     }
 
     void escapeEndsTheWindow() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QTest::keyClick(Edit(*dlg), Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
@@ -207,7 +214,7 @@ private slots:
     }
 
     void closeBoxEndsTheWindow() {
-        const auto dlg = OpenBrowser();
+        const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QVERIFY(dlg->close());
         QCOMPARE(dlg->result(), 2);
@@ -216,7 +223,7 @@ private slots:
 private:
     // Checks radio as a click would and puts the focus on it as Tab would, without
     // the handler that a click runs.
-    static void CheckRadioAndFocus(CBrowserDlg& dlg, int radio) {
+    static void CheckRadioAndFocus(MainWindow& dlg, int radio) {
         dlg.CheckRadioButton(CountryRadioId, InternetCodeRadioId, radio);
         dlg.GetDlgItem(radio)->setFocus(Qt::TabFocusReason);
     }
@@ -229,5 +236,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestBrowserDlg)
-#include "tst_browserdlg.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/CBrowserDlg.h"
-#include "browser/RegionBoxes.h"
+#include "browser/MainWindow.h"
+#include "browser/RegionPanel.h"
 #include "data/Editions.h"
 #include "res/ControlIds.h"
 #include "ui/EditBox.h"
@@ -11,29 +11,31 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 // A main window of edition, initialised and shown, its first focus timer run.
-inline std::unique_ptr<CBrowserDlg> OpenBrowser(const Edition& edition = DefaultEdition()) {
-    auto dlg = std::make_unique<CBrowserDlg>(std::string(), edition);
+inline std::unique_ptr<MainWindow> OpenMainWindow(const Edition& edition = DefaultEdition()) {
+    auto dlg = std::make_unique<MainWindow>(std::string(), edition);
     dlg->Create();
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !dlg->IsTimerRunning(CBrowserDlg::FocusTimer); }))
+    if (!QTest::qWaitFor([&] { return !dlg->IsFocusTimerRunning(); }))
         return nullptr;
     return dlg;
 }
 
-inline ui::SortedListBox* List(const CBrowserDlg& dlg) {
-    return dlg.Item<ui::SortedListBox>(res::browser::CountryListId);
+inline ui::SortedListBox* List(const MainWindow& dlg) {
+    return dlg.Control<ui::SortedListBox>(res::browser::CountryListId);
 }
 
-inline ui::EditBox* Edit(const CBrowserDlg& dlg) {
-    return dlg.Item<ui::EditBox>(res::browser::SearchEditId);
+inline ui::EditBox* Edit(const MainWindow& dlg) {
+    return dlg.Control<ui::EditBox>(res::browser::SearchEditId);
 }
 
-inline QStringList Entries(const CBrowserDlg& dlg) {
+inline QStringList Entries(const MainWindow& dlg) {
     QStringList entries;
     const ui::SortedListBox* list = List(dlg);
     for (int i = 0; i < list->GetCount(); ++i)
@@ -42,14 +44,14 @@ inline QStringList Entries(const CBrowserDlg& dlg) {
 }
 
 // The selected entry's text, or "(none)".
-inline QString Selected(const CBrowserDlg& dlg) {
+inline QString Selected(const MainWindow& dlg) {
     const ui::SortedListBox* list = List(dlg);
     const int index = list->GetCurSel();
     return index < 0 ? QStringLiteral("(none)") : QString::fromStdString(list->GetText(index));
 }
 
 // Where entry index of the list shows, scrolled into sight, in the list's viewport.
-inline QPoint EntryPoint(const CBrowserDlg& dlg, int index) {
+inline QPoint EntryPoint(const MainWindow& dlg, int index) {
     ui::SortedListBox* list = List(dlg);
     const QModelIndex entry = list->model()->index(index, 0);
     list->scrollTo(entry);
@@ -57,27 +59,36 @@ inline QPoint EntryPoint(const CBrowserDlg& dlg, int index) {
 }
 
 // Clicks entry index of the list as the user would.
-inline void ClickEntry(const CBrowserDlg& dlg, int index) {
+inline void ClickEntry(const MainWindow& dlg, int index) {
     const QPoint at = EntryPoint(dlg, index);
     QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Whether each box behind RegionCheckIds shows checked, in that order.
-inline std::array<bool, RegionCheckIds.size()> RegionChecks(const CBrowserDlg& dlg) {
-    std::array<bool, RegionCheckIds.size()> checks{};
-    for (std::size_t i = 0; i < RegionCheckIds.size(); ++i)
-        checks[i] = dlg.IsDlgButtonChecked(RegionCheckIds[i]);
+// Every box that Sort mode checks and enables: each region's, then the two never shown.
+inline constexpr auto SortModeBoxes = [] {
+    std::array<int, RegionPanel::RegionBoxIds.size() + RegionPanel::NeverShownBoxIds.size()>
+        boxes{};
+    std::ranges::copy(RegionPanel::NeverShownBoxIds,
+                      std::ranges::copy(RegionPanel::RegionBoxIds, boxes.begin()).out);
+    return boxes;
+}();
+
+// Whether each of SortModeBoxes shows checked, in that order.
+inline std::array<bool, SortModeBoxes.size()> RegionChecks(const MainWindow& dlg) {
+    std::array<bool, SortModeBoxes.size()> checks{};
+    for (std::size_t i = 0; i < SortModeBoxes.size(); ++i)
+        checks[i] = dlg.IsDlgButtonChecked(SortModeBoxes[i]);
     return checks;
 }
 
 // Clicks a control as the user would.
-inline void Click(const CBrowserDlg& dlg, int id) {
+inline void Click(const MainWindow& dlg, int id) {
     QWidget* widget = dlg.GetDlgItem(id);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
 }
 
 // Empties the edit box and types text into it.
-inline void TypeText(const CBrowserDlg& dlg, const QString& text) {
+inline void TypeText(const MainWindow& dlg, const QString& text) {
     ui::EditBox* edit = Edit(dlg);
     edit->setFocus();
     edit->selectAll();

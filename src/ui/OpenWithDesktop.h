@@ -10,6 +10,6 @@ namespace ui {
 // a shell; a relative path is taken from the current directory. Failures are the
 // desktop's to report. Tests observe it through Qt's handler for "file" URLs
 // (QDesktopServices::setUrlHandler).
-void ShellOpen(const std::string& path);
+void OpenWithDesktop(const std::string& path);
 
 } // namespace ui

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 #include "platform/RegKey.h"
 #include "support/IsolatedTest.h"
 #include "support/ModalWatcher.h"
@@ -18,7 +18,7 @@ const QByteArray SettingsHeader = "[Software\\Pellvane\\Mundora\\Settings]\n";
 
 } // namespace
 
-class TestBrowserApp : public QObject {
+class TestApplication : public QObject {
     Q_OBJECT
 private slots:
     void loadStringOrError_data() {
@@ -77,8 +77,8 @@ private slots:
         SettingsSandbox sandbox(MundoraSettingsStore());
         QVERIFY(sandbox.Fill(user, defaults));
 
-        CBrowserApp app;
-        QCOMPARE(QString::fromStdString(app.InstallDir), installDir);
+        Application app;
+        QCOMPARE(QString::fromStdString(app.InstallDir()), installDir);
         std::string out;
         QCOMPARE(app.ReadSetting("InstalledDir", out), code);
         QCOMPARE(QString::fromStdString(out), installDir);
@@ -86,34 +86,34 @@ private slots:
 
     void readSettingLeavesOutWhenTheKeyIsMissing() {
         SettingsSandbox sandbox(MundoraSettingsStore());
-        CBrowserApp app;
+        Application app;
         std::string out = "kept";
         QCOMPARE(app.ReadSetting("InstalledDir", out), platform::regerror::NotFound);
         QCOMPARE(out, std::string("kept"));
-        QCOMPARE(app.ProductKeyPath, std::string("Software\\Pellvane\\Mundora"));
-        QCOMPARE(app.SettingsKeyPath, std::string("Software\\Pellvane\\Mundora\\Settings"));
+        QCOMPARE(Application::ProductKeyPath, "Software\\Pellvane\\Mundora");
+        QCOMPARE(Application::SettingsKeyPath, "Software\\Pellvane\\Mundora\\Settings");
     }
 
     void firstInstanceRunsTheMainWindow() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
-        CBrowserApp app;
-        QCOMPARE(app.InstallDir, std::string()); // read before the keys exist
+        Application app;
+        QCOMPARE(app.InstallDir(), std::string()); // read before the keys exist
 
         bool mainWindow = false, instanceMarked = false, warningMarked = true;
         bool markedWhileTakenDown = true;
         QByteArray settingsWhileRunning;
         ModalWatcher watcher([&](QWidget* modal) {
-            mainWindow = qobject_cast<CBrowserDlg*>(modal) != nullptr;
-            instanceMarked = MarkerExists(CBrowserApp::InstanceEventName);
-            warningMarked = MarkerExists(CBrowserApp::WarningEventName);
+            mainWindow = qobject_cast<MainWindow*>(modal) != nullptr;
+            instanceMarked = MarkerExists(Application::InstanceMarkerName);
+            warningMarked = MarkerExists(Application::WarningMarkerName);
             settingsWhileRunning = ReadFile(sandbox.UserFile());
             QObject::connect(modal, &QObject::destroyed, [&] {
-                markedWhileTakenDown = MarkerExists(CBrowserApp::InstanceEventName);
+                markedWhileTakenDown = MarkerExists(Application::InstanceMarkerName);
             });
             modal->close(); // Escape and the close box come here
         });
-        QVERIFY(!app.InitInstance());
+        QVERIFY(!app.Start());
         QVERIFY(mainWindow);
         QVERIFY(instanceMarked);
         QVERIFY(!warningMarked);
@@ -122,18 +122,18 @@ private slots:
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora]\n"));
         QVERIFY(settingsWhileRunning.contains("\n[Software\\Pellvane\\Mundora\\Settings]\n"));
         QVERIFY(!settingsWhileRunning.contains("InstalledDir"));
-        QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
-        QVERIFY(!MarkerExists(CBrowserApp::WarningEventName));
+        QVERIFY(!MarkerExists(Application::InstanceMarkerName));
+        QVERIFY(!MarkerExists(Application::WarningMarkerName));
     }
 
     void secondInstanceWarns() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
         platform::InstanceMarker running;
-        QCOMPARE(running.Create(CBrowserApp::InstanceEventName),
+        QCOMPARE(running.Create(Application::InstanceMarkerName),
                  platform::InstanceMarker::Result::Created);
         {
-            CBrowserApp app;
+            Application app;
             QString text, caption;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
             QList<QAbstractButton*> buttons;
@@ -145,33 +145,33 @@ private slots:
                 caption = box->windowTitle();
                 icon = box->icon();
                 buttons = box->buttons();
-                warningMarked = MarkerExists(CBrowserApp::WarningEventName);
+                warningMarked = MarkerExists(Application::WarningMarkerName);
                 box->button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!app.InitInstance());
+            QVERIFY(!app.Start());
             QCOMPARE(text, QString("Mundora has already been launched!"));
             QCOMPARE(caption, QString("Mundora"));
             QCOMPARE(icon, QMessageBox::Warning);
             QCOMPARE(buttons.size(), 1);
             QVERIFY(warningMarked);
             // The warning stays marked until the process ends.
-            QVERIFY(MarkerExists(CBrowserApp::WarningEventName));
+            QVERIFY(MarkerExists(Application::WarningMarkerName));
             QVERIFY(!QFile::exists(sandbox.UserFile())); // no keys without the main window
         }
-        QVERIFY(!MarkerExists(CBrowserApp::WarningEventName));
+        QVERIFY(!MarkerExists(Application::WarningMarkerName));
     }
 
     void copyWhileAnotherWarnsEndsAtOnce() {
         RequireFreeMarkers();
         SettingsSandbox sandbox(MundoraSettingsStore());
         platform::InstanceMarker warning;
-        QCOMPARE(warning.Create(CBrowserApp::WarningEventName),
+        QCOMPARE(warning.Create(Application::WarningMarkerName),
                  platform::InstanceMarker::Result::Created);
-        CBrowserApp app;
+        Application app;
         const qsizetype windows = QApplication::topLevelWidgets().size();
-        QVERIFY(!app.InitInstance()); // returns without running any window
+        QVERIFY(!app.Start()); // returns without running any window
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QVERIFY(!MarkerExists(CBrowserApp::InstanceEventName));
+        QVERIFY(!MarkerExists(Application::InstanceMarkerName));
         QVERIFY(!QFile::exists(sandbox.UserFile()));
     }
 
@@ -180,6 +180,6 @@ private:
     void RequireFreeMarkers() { SKIP_IF_MUNDORA_RUNS_BESIDE(); }
 };
 
-ISOLATED_TEST_MAIN(TestBrowserApp, QApplication, nullptr)
+ISOLATED_TEST_MAIN(TestApplication, QApplication, nullptr)
 
-#include "tst_browserapp.moc"
+#include "tst_application.moc"

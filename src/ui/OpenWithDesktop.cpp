@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ShellOpen.h"
+#include "ui/OpenWithDesktop.h"
 
 #include "ui/QtText.h"
 
@@ -9,7 +9,7 @@
 
 namespace ui {
 
-void ShellOpen(const std::string& path) {
+void OpenWithDesktop(const std::string& path) {
     QString file = ToQString(path);
     if (QDir::isRelativePath(file))
         file = QDir::currentPath() + u'/' + file;

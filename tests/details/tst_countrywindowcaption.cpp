@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The result window's caption as the window manager reads it, on a private X server:
+// The country window's caption as the window manager reads it, on a private X server:
 // Qt's own X11 windows put the program's name where a title is empty.
-#include "support/ResultDriver.h"
+#include "support/CountryWindowDriver.h"
 #include "support/XServer.h"
 
 #include <QApplication>
@@ -9,10 +9,10 @@
 
 #include <cstdio>
 
-class TestResultCaption : public QObject {
+class TestCountryWindowCaption : public QObject {
     Q_OBJECT
 public:
-    explicit TestResultCaption(const XServer& x)
+    explicit TestCountryWindowCaption(const XServer& x)
         : m_x(x) {}
 
 private slots:
@@ -28,7 +28,7 @@ private slots:
         QFETCH(bool, setLater);
         CountryRecord record = ShortRecord();
         record.Name = setLater ? "France" : name.toStdString();
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         if (setLater)
             dlg->setWindowTitle(name);
@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
         qputenv(name.toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    TestResultCaption test(x);
+    TestCountryWindowCaption test(x);
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_resultcaption.moc"
+#include "tst_countrywindowcaption.moc"

@@ -6,21 +6,20 @@
 #include <string>
 
 // The About box: the version, the maker's notice, and the way to the version history.
-class CAboutDlg : public ui::Dialog {
+class AboutBox : public ui::Dialog {
     Q_OBJECT
 public:
     // installDir: the folder of ChangeLog.txt, as the settings store it; caption: what the
     // edition shown adds to the caption, or nothing; factsYear: the year of its facts.
-    CAboutDlg(std::string installDir, std::string caption, std::string factsYear,
-              QWidget* parent = nullptr);
-    ~CAboutDlg() override;
+    AboutBox(std::string installDir, std::string caption, std::string factsYear,
+             QWidget* parent = nullptr);
+    ~AboutBox() override;
 
     // The box is this many pixels shorter than its template.
     static constexpr int HeightCut = 75;
 
 protected:
-    bool OnInitDialog() override;
-    void BindMessageMap() override;
+    void SetUp() override;
 
 private:
     // Opens ChangeLog.txt in the install directory with the desktop's application for

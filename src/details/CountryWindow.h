@@ -3,12 +3,12 @@
 
 #include "data/ClockRule.h"
 #include "data/CountryRecord.h"
-#include "platform/AutomationDate.h"
 #include "res/ControlIds.h"
 #include "ui/Dialog.h"
 
-#include <QBrush>
 #include <QColor>
+#include <QTimer>
+
 #include <array>
 #include <ctime>
 #include <memory>
@@ -22,19 +22,17 @@ namespace ui {
 class TimePicker;
 }
 
-// The result window: every fact of one country, its flag and map, and the current
+// The country window: every fact of one country, its flag and map, and the current
 // time in its capital. The opener hands it a copy of the record, runs it modally and
 // then drops it.
-class CResult : public ui::Dialog {
+class CountryWindow : public ui::Dialog {
     Q_OBJECT
 public:
     // clock: how the capital's time is told; without one, by the record's own offset.
-    explicit CResult(const CountryRecord& record, QWidget* parent = nullptr);
-    CResult(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
-    ~CResult() override;
+    explicit CountryWindow(const CountryRecord& record, QWidget* parent = nullptr);
+    CountryWindow(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
+    ~CountryWindow() override;
 
-    static constexpr int PictureTimer = 2;
-    static constexpr int ClockTimer = 3;
     static constexpr QColor BackgroundColour{245, 255, 255};
 
     // A fact row: its "..." button, its value box and the field the box shows.
@@ -65,15 +63,19 @@ public:
          &CountryRecord::InternetUsers},
     }};
 
+    // Whether the flag and map are still to be loaded, just after the window appears.
+    bool ArePicturesPending() const { return m_pictureTimer.isActive(); }
+    // Whether the capital's clock ticks, every half second.
+    bool IsClockRunning() const { return m_clockTimer.isActive(); }
+
 protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-    void BindMessageMap() override;
-    void OnTimer(int id) override;
+    void SetUp() override;
     // Ctrl+C that no control took copies every fact.
     void keyPressEvent(QKeyEvent* event) override;
     // Now, in seconds since 1970: what each clock tick reads. Tests stop the clock here.
     virtual std::time_t CurrentTime() const;
+    // One tick of the capital's clock.
+    void OnClockTick();
 
 private:
     // The "..." buttons and the detail box.
@@ -91,25 +93,23 @@ private:
     // Pictures.
     void ShowFlag();
     void ShowMap();
+    void ShowPictures();
     // Names a picture after what it shows, or not at all while it shows nothing.
     static void NamePicture(QLabel& picture, const QString& name);
 
     // The capital's clock.
-    void OnClockTick();
     void ShowCapitalTime(const CapitalTimeOfDay& capital);
-    // The computer's local date and time at now, as the picker's first value.
-    static platform::AutomationDate LocalDateTime(std::time_t now);
 
     // The window's copy of the record.
-    CountryRecord Record;
-    const std::unique_ptr<CapitalClock> Clock;
-    QBrush BackgroundBrush;
-    platform::AutomationDate CapitalTime;
-    std::string DetailText;
-    int DetailFieldId = 0;
-    QLabel* FlagPicture = nullptr;
-    QLabel* MapPicture = nullptr;
-    QLabel* NameBox = nullptr;
-    ui::TimePicker* TimePicker = nullptr;
-    QLabel* DetailBox = nullptr;
+    const CountryRecord m_record;
+    const std::unique_ptr<CapitalClock> m_clock;
+    QTimer m_pictureTimer;
+    QTimer m_clockTimer;
+    int m_detailValueBoxId = 0; // the row that the detail box shows last
+    QLabel* m_flagPicture = nullptr;
+    QLabel* m_mapPicture = nullptr;
+    QLabel* m_nameBox = nullptr;
+    QLabel* m_clockLabel = nullptr;
+    ui::TimePicker* m_timePicker = nullptr;
+    QLabel* m_detailBox = nullptr;
 };

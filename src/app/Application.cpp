@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CBrowserApp.h"
+#include "app/Application.h"
 
 #include "app/CommandLine.h"
 #include "app/EditionChoice.h"
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 #include "platform/RegKey.h"
 #include "res/Resources.h"
-#include "ui/MessageBox.h"
+#include "ui/ShowWarning.h"
 
 #include <QApplication>
 
@@ -25,16 +25,14 @@ constexpr int UsageError = 2;
 
 } // namespace
 
-CBrowserApp::CBrowserApp()
-    : ProductKeyPath("Software\\Pellvane\\Mundora")
-    , SettingsKeyPath(ProductKeyPath + "\\Settings") {
+Application::Application() {
     platform::UseSettingsStore(MundoraSettingsStore());
-    ReadSetting("InstalledDir", InstallDir);
+    ReadSetting("InstalledDir", m_installDir);
 }
 
-CBrowserApp::~CBrowserApp() = default;
+Application::~Application() = default;
 
-long CBrowserApp::ReadSetting(const char* name, std::string& out) {
+long Application::ReadSetting(const char* name, std::string& out) {
     platform::RegKey key;
     if (const long error = key.Open(platform::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
         return error;
@@ -44,12 +42,12 @@ long CBrowserApp::ReadSetting(const char* name, std::string& out) {
     return error;
 }
 
-bool CBrowserApp::InitInstance() {
-    const StartRequest request = ReadCommandLine(CommandLine());
+bool Application::Start() {
+    const StartRequest request = ReadCommandLine(Arguments());
     if (AnswerInformationRequest(request))
         return false;
-    if (request.action == StartRequest::Action::Refuse) {
-        std::cerr << "mundora: " << request.error
+    if (request.Asked == StartRequest::Action::Refuse) {
+        std::cerr << "mundora: " << request.Error
                   << "\nTry 'mundora --help' for more information.\n";
         m_exitStatus = UsageError;
         return false;
@@ -61,45 +59,44 @@ bool CBrowserApp::InitInstance() {
     QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
     // Another copy is showing the warning at this very moment.
-    if (WarningEvent.Create(WarningEventName) == Result::AlreadyExists)
+    if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
         return false;
-    WarningEvent.Close();
+    m_warningMarker.Close();
 
-    if (InstanceEvent.Create(InstanceEventName) != Result::Created) {
+    if (m_instanceMarker.Create(InstanceMarkerName) != Result::Created) {
         // Held until the process ends. A copy that finds another one warning ends
         // silently, so that copies started together show one warning at most.
-        if (WarningEvent.Create(WarningEventName) == Result::AlreadyExists)
+        if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
             return false;
-        ui::MessageBox(nullptr, LoadStringOrError(res::AlreadyLaunchedStringId),
-                       LoadStringOrError(res::AppNameStringId), ui::MessageIcon::Warning);
+        ui::ShowWarning(LoadStringOrError(res::AlreadyLaunchedStringId),
+                        LoadStringOrError(res::AppNameStringId));
         return false;
     }
 
-    // Qt's widgets need no common-control set-up, and QApplication exists by now.
     CreateKeys();
     {
-        CBrowserDlg mainWindow(InstallDir, ChosenEdition(request.edition));
-        mainWindow.DoModal();
+        MainWindow mainWindow(m_installDir, ChosenEdition(request.RequestedEdition));
+        mainWindow.exec();
         // Nothing that the marker guards runs after the main window: a copy started
         // while this one takes its window down and ends must run.
-        InstanceEvent.Close();
+        m_instanceMarker.Close();
     }
     return false;
 }
 
-const Edition& CBrowserApp::ChosenEdition(const Edition* commandLine) {
+const Edition& Application::ChosenEdition(const Edition* commandLine) {
     std::string setting;
     const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
     const EditionChoice choice = ChooseEdition(commandLine, code, setting);
-    if (!choice.notice.empty())
-        std::cerr << "mundora: " << choice.notice << "\n";
-    return *choice.edition;
+    if (!choice.Notice.empty())
+        std::cerr << "mundora: " << choice.Notice << "\n";
+    return *choice.Chosen;
 }
 
-void CBrowserApp::CreateKeys() {
+void Application::CreateKeys() {
     platform::RegKey key;
-    for (const std::string* path : {&ProductKeyPath, &SettingsKeyPath}) {
-        key.Create(platform::RegHive::CurrentUser, *path, ReadWrite);
+    for (const char* path : {ProductKeyPath, SettingsKeyPath}) {
+        key.Create(platform::RegHive::CurrentUser, path, ReadWrite);
         key.Close();
     }
 }

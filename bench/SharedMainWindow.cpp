@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/MainWindow.h"
+#include "bench/SharedMainWindow.h"
 
 #include "res/ControlIds.h"
 
@@ -9,34 +9,34 @@
 
 namespace {
 
-std::unique_ptr<CBrowserDlg> Window;
+std::unique_ptr<MainWindow> Window;
 
 } // namespace
 
-CBrowserDlg& MainWindow() {
+MainWindow& SharedMainWindow() {
     if (!Window) {
-        Window = std::make_unique<CBrowserDlg>();
+        Window = std::make_unique<MainWindow>();
         Window->Create();
         Window->show();
         if (!QTest::qWaitForWindowExposed(Window.get()) ||
-            !QTest::qWaitFor([] { return !Window->IsTimerRunning(CBrowserDlg::FocusTimer); }))
+            !QTest::qWaitFor([] { return !Window->IsFocusTimerRunning(); }))
             qFatal("The main window did not come up");
     }
     return *Window;
 }
 
-void CloseMainWindow() {
+void CloseSharedMainWindow() {
     Window.reset();
 }
 
 // A click checks the button, then its handler runs.
-void ClickCountryMode(CBrowserDlg& window) {
+void ClickCountryMode(MainWindow& window) {
     using namespace res::browser;
     window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
     window.SendCommand(CountryRadioId);
 }
 
-void EnterSortMode(CBrowserDlg& window) {
+void EnterSortMode(MainWindow& window) {
     using namespace res::browser;
     ClickCountryMode(window);
     if (!window.IsDlgButtonChecked(SortCheckId)) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/CBrowserDlg.h"
+#include "browser/MainWindow.h"
 #include "res/ControlIds.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 #include <functional>
 
-// Closes a result window as soon as its map has been painted, as a user who has seen
+// Closes a country window as soon as its map has been painted, as a user who has seen
 // the window would. The test stands for the user, so it works on any dialog with a
 // map picture control, ours or a bare one.
 class CloseWhenMapShown : public QObject {
@@ -51,10 +51,10 @@ private:
     QDialog* m_closing = nullptr;
 };
 
-// Presses Enter in the main window and closes the result window that it opens once the
+// Presses Enter in the main window and closes the country window that it opens once the
 // map shows. False when no map showed within the time limit; the window is closed then
 // too, so that a missing picture cannot hang the caller.
-inline bool OpenAndCloseSelected(CBrowserDlg& browser, std::function<void()> shown = {}) {
+inline bool OpenAndCloseSelected(MainWindow& browser, std::function<void()> shown = {}) {
     bool mapShown = false;
     const CloseWhenMapShown closer([&] {
         mapShown = true;

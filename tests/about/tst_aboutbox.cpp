@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/CAboutDlg.h"
+#include "about/AboutBox.h"
 #include "res/ControlIds.h"
-#include "support/BrowserDriver.h"
 #include "support/CaptionFit.h"
 #include "support/Editions.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
 #include "ui/DialogUnits.h"
 
@@ -21,17 +21,17 @@ public:
     OpenRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
     ~OpenRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
-    QStringList opened;
+    QStringList Opened;
 
 public slots:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
+    void open(const QUrl& url) { Opened << url.toLocalFile(); }
 };
 
-class TestAboutDlg : public QObject {
+class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
     void showsTheVersionAndTheWayToTheHistory() {
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         about.Create();
         QCOMPARE(about.windowTitle(), QString("About Mundora"));
         QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(1))->text(),
@@ -40,10 +40,10 @@ private slots:
         QVERIFY(!qobject_cast<QLabel*>(about.Controls().at(0))->pixmap().isNull());
         QCOMPARE(about.Controls().at(0)->accessibleName(), QString("Mundora"));
 
-        auto* ok = about.Item<QPushButton>(OkButtonId);
+        auto* ok = about.Control<QPushButton>(OkButtonId);
         QCOMPARE(ok->text(), QString("OK"));
         QVERIFY(!ok->isDefault());
-        auto* history = about.Item<QPushButton>(ViewHistoryId);
+        auto* history = about.Control<QPushButton>(ViewHistoryId);
         QVERIFY(history->isDefault());
         // Spelled so; the caption may wrap over two lines.
         QCOMPARE(history->text().replace(u'\n', u' '), QString("View Version Histroy"));
@@ -54,14 +54,14 @@ private slots:
     }
 
     void isShorterThanItsTemplate() {
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         about.Create();
         const QSize full(ui::DialogUnitsToPixelsX(331), ui::DialogUnitsToPixelsY(188));
         const QSize shortened(full.width(), full.height() - 75);
-        QCOMPARE(about.GetWindowRect().size(), shortened);
+        QCOMPARE(about.OuterRect().size(), shortened);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTRY_COMPARE(about.GetWindowRect().size(), shortened);
+        QTRY_COMPARE(about.OuterRect().size(), shortened);
         // The button row still shows.
         for (int id : {OkButtonId, ViewHistoryId})
             QVERIFY(about.rect().contains(about.GetDlgItem(id)->geometry()));
@@ -87,17 +87,17 @@ private slots:
         QFETCH(QString, installDir);
         QFETCH(QString, opened);
         OpenRecorder desktop;
-        CAboutDlg about(installDir.toStdString(), "", "2004");
+        AboutBox about(installDir.toStdString(), "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
-        QCOMPARE(desktop.opened, QStringList{opened});
+        QCOMPARE(desktop.Opened, QStringList{opened});
     }
 
     void everyPressOpensTheHistoryAgain() {
         OpenRecorder desktop;
-        CAboutDlg about("/opt/mundora", "", "2004");
+        AboutBox about("/opt/mundora", "", "2004");
         about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -109,10 +109,10 @@ private slots:
             } else {
                 QTest::mouseClick(history, Qt::LeftButton);
             }
-            QCOMPARE(desktop.opened.size(), press);
+            QCOMPARE(desktop.Opened.size(), press);
             QVERIFY(about.isVisible());
         }
-        QCOMPARE(desktop.opened.last(), QString("/opt/mundora/ChangeLog.txt"));
+        QCOMPARE(desktop.Opened.last(), QString("/opt/mundora/ChangeLog.txt"));
     }
 
     void closes_data() {
@@ -126,7 +126,7 @@ private slots:
     void closes() {
         QFETCH(QString, how);
         QFETCH(int, result);
-        CAboutDlg about("", "", "2004");
+        AboutBox about("", "", "2004");
         ModalWatcher watcher([&](QWidget* modal) {
             if (how == "ok")
                 QTest::mouseClick(about.GetDlgItem(OkButtonId), Qt::LeftButton);
@@ -138,18 +138,18 @@ private slots:
             else
                 modal->close();
         });
-        QCOMPARE(about.DoModal(), result);
+        QCOMPARE(about.exec(), result);
         QVERIFY(watcher.SawOne());
     }
 
     void aboutButtonRunsTheBoxOverTheMainWindow() {
-        const auto browser = OpenBrowser();
+        const auto browser = OpenMainWindow();
         QVERIFY(browser);
         TypeText(*browser, "Fra");
         const QString text = Edit(*browser)->text();
         bool about = false, ownedByMain = false, mainBlocked = false;
         ModalWatcher watcher([&](QWidget* modal) {
-            about = qobject_cast<CAboutDlg*>(modal) != nullptr;
+            about = qobject_cast<AboutBox*>(modal) != nullptr;
             ownedByMain = modal->parentWidget() == browser.get();
             mainBlocked = modal->windowModality() != Qt::NonModal;
             QTest::keyClick(modal, Qt::Key_Escape);
@@ -181,14 +181,14 @@ private slots:
         QFETCH(unsigned, id);
         QFETCH(bool, about);
         QFETCH(bool, closes);
-        const auto browser = OpenBrowser();
+        const auto browser = OpenMainWindow();
         QVERIFY(browser);
         bool sawAbout = false;
         ModalWatcher watcher([&](QWidget* modal) {
-            sawAbout = qobject_cast<CAboutDlg*>(modal) != nullptr;
+            sawAbout = qobject_cast<AboutBox*>(modal) != nullptr;
             modal->close();
         });
-        browser->SendSysCommand(id);
+        browser->SendSystemMenuCommand(id);
         QCoreApplication::processEvents();
         QCOMPARE(sawAbout, about);
         QCOMPARE(watcher.SawOne(), about);
@@ -211,12 +211,12 @@ private slots:
         QFETCH(const Edition*, edition);
         QFETCH(QString, caption);
         QFETCH(QString, notice);
-        const auto browser = OpenBrowser(*edition);
+        const auto browser = OpenMainWindow(*edition);
         QVERIFY(browser);
         QString shownCaption, shownNotice;
         QStringList misfits;
         ModalWatcher watcher([&](QWidget* modal) {
-            auto* about = qobject_cast<CAboutDlg*>(modal);
+            auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
             shownCaption = about->windowTitle();
             shownNotice = qobject_cast<QLabel*>(about->Controls().at(NoticeIndex))->text();
@@ -232,22 +232,22 @@ private slots:
 
     // The main window hands the box the install directory that it was given.
     void aboutBoxOfTheMainWindowOpensItsHistory() {
-        CBrowserDlg browser("/opt/mundora");
+        MainWindow browser("/opt/mundora");
         browser.Create();
         browser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         OpenRecorder desktop;
         ModalWatcher watcher([&](QWidget* modal) {
-            auto* about = qobject_cast<CAboutDlg*>(modal);
+            auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
             QTest::mouseClick(about->GetDlgItem(ViewHistoryId), Qt::LeftButton);
             modal->close();
         });
         Click(browser, res::browser::AboutButtonId);
         QVERIFY(watcher.SawOne());
-        QCOMPARE(desktop.opened, QStringList{"/opt/mundora/ChangeLog.txt"});
+        QCOMPARE(desktop.Opened, QStringList{"/opt/mundora/ChangeLog.txt"});
     }
 };
 
-QTEST_MAIN(TestAboutDlg)
-#include "tst_aboutdlg.moc"
+QTEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/UnitedStatesText.h"
 #include "support/CaptionFit.h"
+#include "support/CountryWindowDriver.h"
 #include "support/Editions.h"
-#include "support/ResultDriver.h"
 #include "support/TextSelection.h"
 #include "ui/BackgroundPalette.h"
 #include "ui/DialogUnits.h"
@@ -27,7 +27,7 @@ CountryRecord FieldNamesRecord() {
 }
 
 // The row label with this text: labels have no number.
-QLabel* RowLabel(const CResult& dlg, const QString& text) {
+QLabel* RowLabel(const CountryWindow& dlg, const QString& text) {
     for (QLabel* label : dlg.findChildren<QLabel*>()) {
         if (label->objectName().isEmpty() && label->text() == text)
             return label;
@@ -43,13 +43,13 @@ std::string_view FieldName(std::string CountryRecord::*member) {
     return {};
 }
 
-QString AccessibleName(const CResult& dlg, int id) {
+QString AccessibleName(const CountryWindow& dlg, int id) {
     return QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->text(QAccessible::Name);
 }
 
 // The controls that a screen reader finds in the window, by number; none for those
 // without one.
-QList<int> AccessibleControls(CResult& dlg) {
+QList<int> AccessibleControls(CountryWindow& dlg) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dlg);
     QList<int> ids;
     for (int i = 0; i < window->childCount(); ++i)
@@ -106,7 +106,7 @@ private:
 const std::vector<CountryRecord> CountryTable = support::RecordsOf(support::Facts2004());
 const int kCountryRowCount = static_cast<int>(CountryTable.size());
 
-class TestResult : public QObject {
+class TestCountryWindow : public QObject {
     Q_OBJECT
 private slots:
     void factRows_data() {
@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, rowY);
         QFETCH(int, valueY);
         QFETCH(QString, field);
-        const auto dlg = OpenResult(FieldNamesRecord());
+        const auto dlg = OpenCountryWindow(FieldNamesRecord());
         QVERIFY(dlg);
         const QLabel* rowLabel = RowLabel(*dlg, label);
         QVERIFY(rowLabel);
@@ -168,10 +168,10 @@ private slots:
     void showsEveryRowsFacts() {
         for (int row = 0; row < kCountryRowCount; ++row) {
             const CountryRecord& record = CountryTable[static_cast<std::size_t>(row)];
-            CResult dlg(record);
+            CountryWindow dlg(record);
             dlg.Create();
             QCOMPARE(dlg.windowTitle(), QString::fromStdString(record.Name));
-            for (const CResult::FactRow& fact : CResult::FactRows)
+            for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
                 QCOMPARE(Label(dlg, fact.ValueBoxId)->text(),
                          QString::fromStdString(record.*fact.Field));
             QCOMPARE(Label(dlg, FlagFileId)->text(), QString::fromStdString(record.FlagFile));
@@ -180,7 +180,7 @@ private slots:
     }
 
     void windowAndCaption() {
-        const auto dlg = OpenResult(ShortRecord());
+        const auto dlg = OpenCountryWindow(ShortRecord());
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QString("Testland"));
         QCOMPARE(dlg->size(), ui::DialogUnitsToPixels(0, 0, 679, 433).size());
@@ -189,28 +189,30 @@ private slots:
             QVERIFY(dlg->GetDlgItem(hidden)->isHidden());
         QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
         QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
-        QVERIFY(dlg->IsTimerRunning(CResult::ClockTimer));
+        QVERIFY(dlg->IsClockRunning());
         // The pictures are loaded once, just after the window has appeared.
-        QTRY_VERIFY(!dlg->IsTimerRunning(CResult::PictureTimer));
+        QTRY_VERIFY(!dlg->ArePicturesPending());
         const QStringList misfits = CaptionsThatDoNotFit(*dlg);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
 
     void backgroundOfTheDialogAndEveryControl() {
-        const auto dlg = OpenResult(ShortRecord());
+        const auto dlg = OpenCountryWindow(ShortRecord());
         QVERIFY(dlg);
-        QCOMPARE(dlg->palette().color(dlg->backgroundRole()), CResult::BackgroundColour);
+        QCOMPARE(dlg->palette().color(dlg->backgroundRole()), CountryWindow::BackgroundColour);
         for (const QWidget* control : dlg->Controls()) {
             QCOMPARE(control->palette().color(control->backgroundRole()),
-                     CResult::BackgroundColour);
-            QCOMPARE(control->palette().color(QPalette::Button), CResult::BackgroundColour);
-            QCOMPARE(control->palette().color(QPalette::Base), CResult::BackgroundColour);
+                     CountryWindow::BackgroundColour);
+            QCOMPARE(control->palette().color(QPalette::Button), CountryWindow::BackgroundColour);
+            QCOMPARE(control->palette().color(QPalette::Base), CountryWindow::BackgroundColour);
             QVERIFY(control->autoFillBackground());
         }
         const QImage shot = dlg->grab().toImage();
         const QRect capital = dlg->GetDlgItem(CapitalId)->geometry();
-        QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)), CResult::BackgroundColour);
-        QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), CResult::BackgroundColour);
+        QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)),
+                 CountryWindow::BackgroundColour);
+        QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3),
+                 CountryWindow::BackgroundColour);
     }
 
     // Whatever the desktop's theme, the forced light background stays and every text on
@@ -225,12 +227,12 @@ private slots:
         const ThemeScope scope(theme);
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         dlg->SendCommand(LocationMoreId);
         QVERIFY(dlg->GetDlgItem(DetailBoxId)->isVisible());
         const QImage shot = dlg->grab().toImage();
-        const QColor ground = CResult::BackgroundColour;
+        const QColor ground = CountryWindow::BackgroundColour;
         QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), ground);
         for (QWidget* control : dlg->Controls()) {
             QRect inside;
@@ -255,7 +257,7 @@ private slots:
     void windowsShareOnePalette() {
         QSet<qint64> firstKeys;
         for (int window = 0; window < 3; ++window) {
-            const auto dlg = OpenResult(ShortRecord());
+            const auto dlg = OpenCountryWindow(ShortRecord());
             QVERIFY(dlg);
             QSet<qint64> keys{dlg->palette().cacheKey()};
             for (const QWidget* control : dlg->Controls())
@@ -287,11 +289,11 @@ private slots:
         CountryRecord record = ShortRecord();
         record.Name = name.toStdString();
         record.Location = std::string(static_cast<std::size_t>(locationLength), 'x');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QCOMPARE(dlg->GetDlgItem(NameMoreId)->isVisible(), nameButton);
         QCOMPARE(dlg->GetDlgItem(LocationMoreId)->isVisible(), locationButton);
-        for (const CResult::FactRow& row : CResult::FactRows) {
+        for (const CountryWindow::FactRow& row : CountryWindow::FactRows) {
             if (row.MoreButtonId != NameMoreId && row.MoreButtonId != LocationMoreId)
                 QVERIFY(!dlg->GetDlgItem(row.MoreButtonId)->isVisible());
         }
@@ -311,7 +313,7 @@ private slots:
         QFETCH(int, extra);
         CountryRecord record = ShortRecord();
         record.Religions = std::string(static_cast<std::size_t>(length), 'r');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         dlg->SendCommand(ReligionsMoreId); // also the command of a hidden button
         const QWidget* box = dlg->GetDlgItem(DetailBoxId);
@@ -330,7 +332,7 @@ private slots:
         QVERIFY(UnitedStatesText.ends_with("West Virginia, Wisconsin, Wyoming"));
         CountryRecord record = ShortRecord();
         record.Name = "United States";
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QWidget* button = dlg->GetDlgItem(NameMoreId);
         const QWidget* box = dlg->GetDlgItem(DetailBoxId);
@@ -347,7 +349,7 @@ private slots:
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
         record.Languages = std::string(140, 'g');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         const QWidget* box = dlg->GetDlgItem(DetailBoxId);
         const auto click = [&](int id) { QTest::mouseClick(dlg->GetDlgItem(id), Qt::LeftButton); };
@@ -375,7 +377,7 @@ private slots:
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
         record.Religions = std::string(140, 'r');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QAccessibleInterface* capital =
             QAccessible::queryAccessibleInterface(Label(*dlg, CapitalId));
@@ -416,7 +418,7 @@ private slots:
     void copyingFacts() {
         CountryRecord record = FieldNamesRecord();
         record.Location = "Location " + std::string(70, 'l');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QApplication::clipboard()->clear();
         PressCopyKey(QApplication::focusWidget()); // the first "..." button
@@ -446,7 +448,7 @@ private slots:
 
         // The detail box copies what it shows: the states of the United States.
         record.Name = "United States";
-        const auto states = OpenResult(record);
+        const auto states = OpenCountryWindow(record);
         QVERIFY(states);
         states->SendCommand(NameMoreId);
         QLabel* detail = Label(*states, DetailBoxId);
@@ -461,10 +463,10 @@ private slots:
         QTest::addColumn<int>("fact");
         std::array<std::pair<std::size_t, int>, 6> longest{}; // length, row * 100 + fact
         for (int row = 0; row < kCountryRowCount; ++row) {
-            for (int fact = 0; fact < static_cast<int>(CResult::FactRows.size()); ++fact) {
-                const std::size_t length =
-                    (CountryTable[static_cast<std::size_t>(row)].*CResult::FactRows[fact].Field)
-                        .size();
+            for (int fact = 0; fact < static_cast<int>(CountryWindow::FactRows.size()); ++fact) {
+                const std::size_t length = (CountryTable[static_cast<std::size_t>(row)].*
+                                            CountryWindow::FactRows[fact].Field)
+                                               .size();
                 auto& step = longest[std::min<std::size_t>(length / 65, 5)];
                 if (length > step.first)
                     step = {length, row * 100 + fact};
@@ -473,7 +475,7 @@ private slots:
         for (std::size_t step = 1; step < longest.size(); ++step) {
             const auto [row, fact] = std::div(longest[step].second, 100);
             const std::string_view field =
-                FieldName(CResult::FactRows[static_cast<std::size_t>(fact)].Field);
+                FieldName(CountryWindow::FactRows[static_cast<std::size_t>(fact)].Field);
             QTest::addRow("%s: %.*s", CountryTable[static_cast<std::size_t>(row)].Name.c_str(),
                           static_cast<int>(field.size()), field.data())
                 << row << fact;
@@ -486,9 +488,10 @@ private slots:
     void longestTextsCanBeReadToTheirEnd() {
         QFETCH(int, row);
         QFETCH(int, fact);
-        const auto dlg = OpenResult(CountryTable[static_cast<std::size_t>(row)]);
+        const auto dlg = OpenCountryWindow(CountryTable[static_cast<std::size_t>(row)]);
         QVERIFY(dlg);
-        const CResult::FactRow& shown = CResult::FactRows[static_cast<std::size_t>(fact)];
+        const CountryWindow::FactRow& shown =
+            CountryWindow::FactRows[static_cast<std::size_t>(fact)];
         dlg->SendCommand(shown.MoreButtonId);
         auto* box = qobject_cast<ui::SelectableText*>(Label(*dlg, DetailBoxId));
         QVERIFY(box);
@@ -510,7 +513,7 @@ private slots:
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
         record.Coordinates = std::string(70, 'c');
-        const auto dlg = OpenResult(record);
+        const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QWidget* first = dlg->GetDlgItem(LocationMoreId);
         QCOMPARE(QApplication::focusWidget(), first);
@@ -521,13 +524,13 @@ private slots:
 
     // Escape closes; Enter closes unless a push button has the focus.
     void keysThatClose() {
-        const auto shortValues = OpenResult(ShortRecord());
+        const auto shortValues = OpenCountryWindow(ShortRecord());
         QVERIFY(shortValues);
         QTest::keyClick(shortValues.get(), Qt::Key_Return);
         QVERIFY(shortValues->isHidden());
         QCOMPARE(shortValues->result(), 1);
 
-        const auto escape = OpenResult(ShortRecord());
+        const auto escape = OpenCountryWindow(ShortRecord());
         QVERIFY(escape);
         QTest::keyClick(escape.get(), Qt::Key_Escape);
         QVERIFY(escape->isHidden());
@@ -535,7 +538,7 @@ private slots:
 
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
-        const auto focusedButton = OpenResult(record);
+        const auto focusedButton = OpenCountryWindow(record);
         QVERIFY(focusedButton);
         QCOMPARE(QApplication::focusWidget(), focusedButton->GetDlgItem(LocationMoreId));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -544,5 +547,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResult)
-#include "tst_result.moc"
+QTEST_MAIN(TestCountryWindow)
+#include "tst_countrywindow.moc"

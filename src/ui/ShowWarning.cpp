@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/ShowWarning.h"
+
+#include "ui/QtText.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+void ShowWarning(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace ui
