@@ -10,8 +10,8 @@ for argument in "$@"; do
     case $argument in
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
-            xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian
-            dbus-daemon at-spi2-core python3-pyatspi"
+            xvfb xdotool x11-utils xclip openbox weston wl-clipboard imagemagick dpkg-dev file
+            desktop-file-utils appstream lintian dbus-daemon at-spi2-core python3-pyatspi"
         ;;
     *)
         echo "usage: $0 [--tests]" >&2
