@@ -4,7 +4,7 @@
 # its tests, fuzzers, benchmarks and format check need.
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
-packages="ca-certificates cmake ninja-build g++ qt6-base-dev libxcb1-dev
+packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-wayland libxcb1-dev
     fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata"
 for argument in "$@"; do
     case $argument in
