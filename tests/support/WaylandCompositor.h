@@ -85,10 +85,14 @@ public:
         while (!deadline.hasExpired() && m_weston.state() != QProcess::NotRunning) {
             if (QFile::exists(socket) &&
                 Run("weston-debug", {"scene-graph"}).value_or("").contains("background for")) {
-                // Keys go to weston's window on the X server, which passes them on.
+                // Keys go to weston's window on the X server, which passes them on. That
+                // window takes the X server's keyboard now, before any window of a program
+                // shows: as it loses and takes it again, weston takes the keyboard from
+                // its windows, and keys typed meanwhile are lost.
                 m_screenWindow =
                     x.Xdotool({"search", "--class", "^Weston Compositor$"}).value_or(QString());
-                if (m_screenWindow.isEmpty())
+                if (m_screenWindow.isEmpty() ||
+                    !x.Xdotool({"windowfocus", "--sync", m_screenWindow}))
                     break;
                 return {};
             }
@@ -158,7 +162,9 @@ public:
     }
 
     // Presses keys, one after the other, in the window that has the keyboard.
-    bool Type(const QStringList& keys) const { return m_x->Type(m_screenWindow, keys); }
+    bool Type(const QStringList& keys) const {
+        return m_x->Xdotool(QStringList{"key"} + keys).has_value();
+    }
 
     // Clicks at a point of window's client area.
     bool Click(const Window& window, QPoint at) const {
