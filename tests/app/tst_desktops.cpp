@@ -7,12 +7,9 @@
 #include "app/CBrowserApp.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/Desktop.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
-#include "support/ProgramEnvironment.h"
-#include "support/WaylandCompositor.h"
-#include "support/WindowManager.h"
-#include "support/XServer.h"
 #include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
@@ -35,27 +32,13 @@ const QString DefaultScreen = QStringLiteral("1280x1024x24");
 // frames it, the program answers. Starting the program takes Patience.
 constexpr int Settle = 10000;
 
-// The desktops of the table.
-enum class Desktop { BareServer, Openbox, Weston };
-constexpr Desktop Desktops[] = {Desktop::BareServer, Desktop::Openbox, Desktop::Weston};
-
-const char* Name(Desktop desktop) {
-    switch (desktop) {
-    case Desktop::BareServer:
-        return "bare server";
-    case Desktop::Openbox:
-        return "openbox";
-    case Desktop::Weston:
-        return "weston";
-    }
-    return "";
-}
+using Kind = Desktop::Kind;
 
 // A row per desktop.
 void AddDesktopRows() {
-    QTest::addColumn<Desktop>("desktop");
-    for (const Desktop desktop : Desktops)
-        QTest::newRow(Name(desktop)) << desktop;
+    QTest::addColumn<Kind>("desktop");
+    for (const Kind desktop : Desktop::Kinds)
+        QTest::newRow(Desktop::Name(desktop)) << desktop;
 }
 
 // xdotool's key names for text.
@@ -143,9 +126,7 @@ private slots:
 
     void cleanup() {
         m_copies.reset();
-        m_compositor.reset();
-        m_manager.reset();
-        m_x.reset();
+        m_desktop.reset();
         m_requests.clear();
     }
 
@@ -155,7 +136,7 @@ private slots:
     // the windows itself.
     void outerRectanglesHold_data() { AddDesktopRows(); }
     void outerRectanglesHold() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         if (!StartDesktop(desktop))
             return;
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
@@ -163,14 +144,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
 
         const QRect narrow(0, 0, 314, 480);
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), PlacedAt(narrow, main), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
-        QVERIFY(Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), PlacedAt(QRect(0, 0, 526, 480), main), Settle);
+        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 526, 480), main),
+                                  Settle);
         const QRect panel = ui::ControlRect(res::BrowserDialog, SortGroupId);
-        QVERIFY(Client(main).width() > panel.right());
-        QVERIFY(Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), PlacedAt(narrow, main), Settle);
+        QVERIFY(m_desktop->Client(main).width() > panel.right());
+        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
 
         // The result window: its template's size, centred on the screen where the program
@@ -178,9 +160,11 @@ private slots:
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog), Settle);
-        if (!m_compositor) {
-            const QPoint offCentre = Outer(result).center() - QRect(0, 0, 1280, 1024).center();
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
+                                  ui::ClientSize(res::ResultDialog), Settle);
+        if (!m_desktop->Compositor()) {
+            const QPoint offCentre =
+                m_desktop->Outer(result).center() - QRect(0, 0, 1280, 1024).center();
             QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
                      qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         }
@@ -188,10 +172,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
         // The About box: its template's size, 75 pixels shorter.
-        QVERIFY(Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(
+            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(about).size(),
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(about).size(),
                                   ui::ClientSize(res::AboutDialog) - QSize(0, 75), Settle);
         QVERIFY(TypeWhenFocused(about, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, AboutTitle, about), Patience);
@@ -200,7 +185,7 @@ private slots:
     // Wherever a handler gives the edit box the focus back, its whole text is selected,
     // so that typing replaces it: "antarc" then finds Antarctica, not "Franceantarc".
     void focusComesBackWithTheTextSelected_data() {
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<Kind>("desktop");
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened");
@@ -216,14 +201,14 @@ private slots:
             {"after an arrow key on the radio buttons", Gesture::ArrowKeyOnRadio, "Paris",
              "France"},
         };
-        for (const Desktop desktop : Desktops) {
+        for (const Kind desktop : Desktop::Kinds) {
             for (const auto& g : gestures)
-                QTest::addRow("%s, %s", Name(desktop), g.name)
+                QTest::addRow("%s, %s", Desktop::Name(desktop), g.name)
                     << desktop << g.gesture << g.typed << g.opened;
         }
     }
     void focusComesBackWithTheTextSelected() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         QFETCH(Gesture, gesture);
         QFETCH(QString, typed);
         QFETCH(QString, opened);
@@ -232,7 +217,8 @@ private slots:
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), PlacedAt(QRect(0, 0, 314, 480), main), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 314, 480), main),
+                                  Settle);
         const QPoint sortButton = ui::ControlRect(res::BrowserDialog, SortButtonId).center();
         switch (gesture) {
         case Gesture::ResultWindow: {
@@ -244,15 +230,16 @@ private slots:
             break;
         }
         case Gesture::AllBox:
-            QVERIFY(Click(main, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 526, Settle);
-            QVERIFY(Click(main, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 526, Settle);
+            QVERIFY(
+                m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
             break;
         case Gesture::SecondSortPress:
-            QVERIFY(Click(main, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 526, Settle);
-            QVERIFY(Click(main, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 314, Settle);
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 526, Settle);
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 314, Settle);
             break;
         case Gesture::ArrowKeyOnRadio:
             // From the edit box past the list to "Country", then on to "Capital".
@@ -270,17 +257,17 @@ private slots:
     // off the screen; the bare server, like window managers that keep the program's
     // place, shows it where the program puts it.
     void resultWindowOnSmallScreens_data() {
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<Kind>("desktop");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("scale");
-        QTest::newRow("640 x 480, openbox") << Desktop::Openbox << "640x480x24" << 1;
-        QTest::newRow("640 x 480, bare server") << Desktop::BareServer << "640x480x24" << 1;
-        QTest::newRow("1920 x 1080 at scale 2, openbox") << Desktop::Openbox << "1920x1080x24" << 2;
+        QTest::newRow("640 x 480, openbox") << Kind::Openbox << "640x480x24" << 1;
+        QTest::newRow("640 x 480, bare server") << Kind::BareServer << "640x480x24" << 1;
+        QTest::newRow("1920 x 1080 at scale 2, openbox") << Kind::Openbox << "1920x1080x24" << 2;
         QTest::newRow("1920 x 1080 at scale 2, bare server")
-            << Desktop::BareServer << "1920x1080x24" << 2;
+            << Kind::BareServer << "1920x1080x24" << 2;
     }
     void resultWindowOnSmallScreens() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         QFETCH(QString, screen);
         QFETCH(int, scale);
         if (!StartDesktop(desktop, screen, scale))
@@ -291,10 +278,10 @@ private slots:
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog) * scale,
-                                  Settle);
-        const QRect outer = Outer(result);
-        const QRect client = Client(result);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
+                                  ui::ClientSize(res::ResultDialog) * scale, Settle);
+        const QRect outer = m_desktop->Outer(result);
+        const QRect client = m_desktop->Client(result);
         const QStringList size = screen.split(u'x');
         const QRect onScreen(0, 0, size[0].toInt(), size[1].toInt());
         // The title bar lies between the frame's top and the client area.
@@ -312,7 +299,7 @@ private slots:
     // transient for the main window, which the desktop places and keeps it by.
     void windowsShowUnderTheMenuEntry_data() { AddDesktopRows(); }
     void windowsShowUnderTheMenuEntry() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         if (!StartDesktop(desktop, DefaultScreen, 1, {{"WAYLAND_DEBUG", "client"}}))
             return;
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM, {}, {}, QProcess::SeparateChannels);
@@ -328,7 +315,8 @@ private slots:
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
-        QVERIFY(Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(
+            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
         QVERIFY(UnderTheMenuEntry(about));
@@ -339,7 +327,7 @@ private slots:
     // running.
     void secondCopyWarns_data() { AddDesktopRows(); }
     void secondCopyWarns() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         if (!StartDesktop(desktop))
             return;
         QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
@@ -362,15 +350,15 @@ private slots:
     // puts its facts on the desktop's clipboard. X11 desktops scale through Qt; a Wayland
     // compositor tells the program its screen's scale.
     void resultWindowShowsItsCountry_data() {
-        QTest::addColumn<Desktop>("desktop");
+        QTest::addColumn<Kind>("desktop");
         QTest::addColumn<int>("scale");
         for (const int scale : {1, 2}) {
-            for (const Desktop desktop : Desktops)
-                QTest::addRow("%s at scale %d", Name(desktop), scale) << desktop << scale;
+            for (const Kind desktop : Desktop::Kinds)
+                QTest::addRow("%s at scale %d", Desktop::Name(desktop), scale) << desktop << scale;
         }
     }
     void resultWindowShowsItsCountry() {
-        QFETCH(Desktop, desktop);
+        QFETCH(Kind, desktop);
         QFETCH(int, scale);
         if (!StartDesktop(desktop, scale == 1 ? DefaultScreen : "2560x2048x24", scale))
             return;
@@ -382,8 +370,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
 
         const auto shows = [&](int control, const char* file) {
-            return ShowsPicture(Grab(result), ui::ControlRect(res::ResultDialog, control), file,
-                                scale);
+            return ShowsPicture(m_desktop->Grab(result),
+                                ui::ControlRect(res::ResultDialog, control), file, scale);
         };
         QTRY_VERIFY_WITH_TIMEOUT(shows(res::result::FlagPictureId, "frc/fr-lgflag.gif"), Settle);
         QVERIFY(shows(res::result::MapPictureId, "mrc/fr-map.gif"));
@@ -391,10 +379,10 @@ private slots:
         // The clock shows the seconds: what it shows changes twice within Settle.
         const QRect clock = ui::ControlRect(res::ResultDialog, res::result::TimePickerId);
         const QRect clockPixels(clock.topLeft() * scale, clock.size() * scale);
-        QImage shown = Grab(result).copy(clockPixels);
+        QImage shown = m_desktop->Grab(result).copy(clockPixels);
         int changes = 0;
         const auto ticked = [&] {
-            const QImage now = Grab(result).copy(clockPixels);
+            const QImage now = m_desktop->Grab(result).copy(clockPixels);
             if (!now.isNull() && now != shown) {
                 shown = now;
                 ++changes;
@@ -404,65 +392,39 @@ private slots:
         QVERIFY(QTest::qWaitFor(ticked, Settle));
 
         QVERIFY(TypeWhenFocused(result, {"ctrl+c"}));
-        QTRY_VERIFY_WITH_TIMEOUT(Clipboard().startsWith("Country Name: France\nCapital: Paris\n"),
-                                 Settle);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_desktop->Clipboard().startsWith("Country Name: France\nCapital: Paris\n"), Settle);
     }
 
 private:
-    // A fresh desktop on a private X server of that screen, for copies of the program
-    // that run with extra in their environment; at scale 2 their windows take twice the
-    // pixels. False when the test ends here: failed, or skipped where weston is missing.
-    bool StartDesktop(Desktop desktop, const QString& screen = DefaultScreen, int scale = 1,
+    // A fresh desktop of that kind and X screen, for copies of the program that run with
+    // extra in their environment; at scale 2 their windows take twice the pixels. False
+    // when the test ends here: failed, or skipped where the desktop is missing.
+    bool StartDesktop(Kind kind, const QString& screen = DefaultScreen, int scale = 1,
                       const QList<std::pair<QString, QString>>& extra = {}) {
-        if (desktop == Desktop::Weston) {
-            if (const QString missing = WaylandCompositor::Missing(); !missing.isEmpty()) {
-                QTest::qSkip(qPrintable(missing), __FILE__, __LINE__);
-                return false;
-            }
+        if (const QString missing = Desktop::Missing(kind); !missing.isEmpty()) {
+            QTest::qSkip(qPrintable(missing), __FILE__, __LINE__);
+            return false;
         }
-        StartDesktopOn(desktop, screen, scale, extra);
+        StartDesktopOrFail(kind, screen, scale, extra);
         return !QTest::currentTestFailed();
     }
 
-    void StartDesktopOn(Desktop desktop, const QString& screen, int scale,
-                        const QList<std::pair<QString, QString>>& extra) {
+    void StartDesktopOrFail(Kind kind, const QString& screen, int scale,
+                            const QList<std::pair<QString, QString>>& extra) {
         QVERIFY(m_home.isValid());
         QDir(m_home.path()).removeRecursively();
-        m_x = std::make_unique<XServer>();
-        const QString error = m_x->Start(screen);
+        m_desktop = std::make_unique<Desktop>();
+        const QString error = m_desktop->Start(kind, m_home.path(), screen, scale);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        std::optional<QProcessEnvironment> environment = ProgramEnvironment(*m_x, m_home.path());
-        QVERIFY(environment);
-        if (desktop == Desktop::Openbox) {
-            m_manager = std::make_unique<WindowManager>();
-            const QString managerError = m_manager->Start(*m_x, *environment);
-            QVERIFY2(managerError.isEmpty(), qPrintable(managerError));
-        }
-        if (desktop == Desktop::Weston) {
-            const QStringList size = screen.split(u'x');
-            m_compositor = std::make_unique<WaylandCompositor>();
-            const QString compositorError = m_compositor->Start(
-                *m_x, *environment, QSize(size[0].toInt(), size[1].toInt()), scale);
-            QVERIFY2(compositorError.isEmpty(), qPrintable(compositorError));
-            m_compositor->AddTo(*environment);
-        } else if (scale != 1) {
-            environment->insert("QT_SCALE_FACTOR", QString::number(scale));
-        }
+        QProcessEnvironment environment = m_desktop->Environment();
         for (const auto& [name, value] : extra)
-            environment->insert(name, value);
-        m_copies = std::make_unique<ProgramCopies>(*environment);
+            environment.insert(name, value);
+        m_copies = std::make_unique<ProgramCopies>(environment);
     }
 
-    // The window of copy with that title, where the desktop shows one. On Wayland its id
-    // is the compositor's number of its surface.
     bool Find(const QProcess* copy, const QString& title, XServer::Window& window) const {
-        if (m_compositor) {
-            const auto found = m_compositor->WindowOf(copy->processId(), title);
-            if (found)
-                window = {found->id, found->pid, found->title};
-            return found.has_value();
-        }
-        const std::optional<XServer::Window> found = m_x->WindowOf(copy->processId(), title);
+        const std::optional<XServer::Window> found = m_desktop->WindowOf(copy->processId(), title);
         if (found)
             window = *found;
         return found.has_value();
@@ -471,98 +433,40 @@ private:
     // A window of copy other than main, with or without a title.
     bool FindOther(const QProcess* copy, const XServer::Window& main,
                    XServer::Window& window) const {
-        if (m_compositor) {
-            for (const WaylandCompositor::Window& shown : m_compositor->Windows()) {
-                if (shown.pid == copy->processId() && shown.id != main.id) {
-                    window = {shown.id, shown.pid, shown.title};
-                    return true;
-                }
-            }
-            return false;
-        }
-        const QString pid = QString::number(copy->processId());
-        const std::optional<QString> ids = m_x->Xdotool({"search", "--onlyvisible", "--pid", pid});
-        for (const QString& id : ids.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
-            const std::optional<QString> title = m_x->Xdotool({"getwindowname", id});
-            if (id != main.id && title) {
-                window = {id, copy->processId(), *title};
-                return true;
-            }
-        }
-        return false;
+        const std::optional<XServer::Window> found =
+            m_desktop->WindowBeside(copy->processId(), main);
+        if (found)
+            window = *found;
+        return found.has_value();
     }
 
-    // The compositor's view of a window that Find found.
-    std::optional<WaylandCompositor::Window> Shown(const XServer::Window& window) const {
-        for (const WaylandCompositor::Window& shown : m_compositor->Windows()) {
-            if (shown.id == window.id)
-                return shown;
-        }
-        return std::nullopt;
-    }
-
-    // Presses keys in window once it has the keyboard's focus, as a user who waits for
-    // the window to come up would: keys that come sooner may reach no window. Weston
-    // gives the keyboard to a window as it shows and back to the one under a window that
-    // goes, and does not tell it to its clients.
     bool TypeWhenFocused(const XServer::Window& window, const QStringList& keys) const {
-        if (m_compositor)
-            return m_compositor->Type(keys);
-        const auto focused = [&] {
-            return m_x->Xdotool({"getwindowfocus"}).value_or(QString()) == window.id;
-        };
-        return QTest::qWaitFor(focused, Settle) && m_x->Type(window.id, keys);
-    }
-
-    bool Click(const XServer::Window& window, QPoint at) const {
-        if (!m_compositor)
-            return m_x->Click(window.id, at);
-        const std::optional<WaylandCompositor::Window> shown = Shown(window);
-        return shown && m_compositor->Click(*shown, at);
-    }
-
-    QRect Outer(const XServer::Window& window) const {
-        if (m_compositor)
-            return Shown(window).value_or(WaylandCompositor::Window()).frame;
-        return OuterRect(*m_x, window.id).value_or(QRect());
-    }
-
-    QRect Client(const XServer::Window& window) const {
-        if (m_compositor)
-            return Shown(window).value_or(WaylandCompositor::Window()).content;
-        return ClientRect(*m_x, window.id).value_or(QRect());
+        return m_desktop->TypeWhenFocused(window, keys, Settle);
     }
 
     // Where the program puts a window of the outer rectangle rect; a Wayland compositor
     // puts it where it chooses.
     QRect PlacedAt(const QRect& rect, const XServer::Window& window) const {
-        return m_compositor ? QRect(Outer(window).topLeft(), rect.size()) : rect;
-    }
-
-    // What window's client area shows now, in pixels.
-    QImage Grab(const XServer::Window& window) const {
-        if (!m_compositor)
-            return m_x->Grab(window.id);
-        const std::optional<WaylandCompositor::Window> shown = Shown(window);
-        return shown ? m_compositor->Grab(*shown) : QImage();
+        return m_desktop->Compositor() ? QRect(m_desktop->Outer(window).topLeft(), rect.size())
+                                       : rect;
     }
 
     // Nothing of the region panel shows right of the search controls.
     bool PanelOutOfSight(const XServer::Window& main) const {
-        const QImage shot = Grab(main);
+        const QImage shot = m_desktop->Grab(main);
         const int leftColumnEnd = ui::DialogUnitsToPixelsX(200);
         return !shot.isNull() && shot.width() > leftColumnEnd && PlainFrom(shot, leftColumnEnd);
     }
 
     // Whether the desktop counts window among those of the program's menu entry.
     bool UnderTheMenuEntry(const XServer::Window& window) const {
-        if (m_compositor) {
-            const std::optional<WaylandCompositor::Window> shown = Shown(window);
+        if (m_desktop->Compositor()) {
+            const std::optional<WaylandCompositor::Window> shown = m_desktop->Shown(window);
             return shown && shown->appId == MUNDORA_APP_ID;
         }
         // "WM_CLASS(STRING) = "mundora", "mundora"": the program's name, then its class.
         const std::optional<QByteArray> wmClass =
-            m_x->RunClient("xprop", {"-id", window.id, "WM_CLASS"});
+            m_desktop->X().RunClient("xprop", {"-id", window.id, "WM_CLASS"});
         static const QByteArray startupClass = [] {
             QFile entry(MUNDORA_SOURCE_DIR "/packaging/" MUNDORA_APP_ID ".desktop");
             const QByteArray text = entry.open(QIODevice::ReadOnly) ? entry.readAll() : "";
@@ -577,32 +481,24 @@ private:
     // The title of the window that window is transient for; empty when none. On Wayland
     // the program's requests tell it: its copy runs with WAYLAND_DEBUG=client.
     QString TransientFor(QProcess& copy, const XServer::Window& window) {
-        if (m_compositor) {
+        if (m_desktop->Compositor()) {
             m_requests += copy.readAllStandardError();
             return ParentInRequests(m_requests, window.title);
         }
         // "WM_TRANSIENT_FOR(WINDOW): window id # 0x200006"
         const QString property = QString::fromUtf8(
-            m_x->RunClient("xprop", {"-id", window.id, "WM_TRANSIENT_FOR"}).value_or(""));
+            m_desktop->X().RunClient("xprop", {"-id", window.id, "WM_TRANSIENT_FOR"}).value_or(""));
         bool isNumber = false;
         const qulonglong parent = property.section("# ", 1).trimmed().toULongLong(&isNumber, 16);
         if (!isNumber)
             return {};
-        return m_x->Xdotool({"getwindowname", QString::number(parent)}).value_or(QString());
-    }
-
-    // The text on the desktop's clipboard.
-    QString Clipboard() const {
-        if (m_compositor)
-            return m_compositor->Paste().value_or(QString());
-        return QString::fromUtf8(
-            m_x->RunClient("xclip", {"-out", "-selection", "clipboard"}).value_or(""));
+        return m_desktop->X()
+            .Xdotool({"getwindowname", QString::number(parent)})
+            .value_or(QString());
     }
 
     QTemporaryDir m_home;
-    std::unique_ptr<XServer> m_x;
-    std::unique_ptr<WindowManager> m_manager;
-    std::unique_ptr<WaylandCompositor> m_compositor;
+    std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<ProgramCopies> m_copies;
     QByteArray m_requests; // what a copy on Wayland asked of the compositor, so far
 };
