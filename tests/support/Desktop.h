@@ -89,7 +89,7 @@ public:
     std::optional<XServer::Window> WindowBeside(qint64 pid, const XServer::Window& other) const {
         if (m_compositor) {
             for (const WaylandCompositor::Window& shown : m_compositor->Windows()) {
-                if (shown.pid == pid && shown.id != other.id)
+                if (shown.pid == pid && shown.id != other.id && !shown.content.isEmpty())
                     return XServer::Window{shown.id, shown.pid, shown.title};
             }
             return std::nullopt;

@@ -32,7 +32,8 @@ public:
         QString title;
         QString appId;
         QRect frame;   // the whole surface, with the title bar that Qt draws
-        QRect content; // the part that the program declares opaque: the client area
+        QRect content; // the part that the program declares opaque: the client area;
+                       // empty until it has drawn that
     };
 
     ~WaylandCompositor() {
@@ -137,25 +138,25 @@ public:
                                     match.captured(4),
                                     {},
                                     {}});
+            } else if (inWindow && line.contains("[fully opaque]")) {
+                windows.last().content = windows.last().frame;
             } else if (const QRegularExpressionMatch corners = rect.match(line);
                        inWindow && corners.hasMatch()) {
                 const QPoint topLeft(corners.captured(2).toInt(), corners.captured(3).toInt());
                 const QPoint end(corners.captured(4).toInt(), corners.captured(5).toInt());
                 const QRect area(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
-                Window& last = windows.last();
-                if (corners.captured(1) == "position")
-                    last.frame = last.content = area;
-                else
-                    last.content = area;
+                (corners.captured(1) == "position" ? windows.last().frame
+                                                   : windows.last().content) = area;
             }
         }
         return windows;
     }
 
-    // The window of the process pid with that title, if the compositor shows one.
+    // The window of the process pid with that title, if the compositor shows one whose
+    // client area the program has drawn.
     std::optional<Window> WindowOf(qint64 pid, const QString& title) const {
         for (const Window& window : Windows()) {
-            if (window.pid == pid && window.title == title)
+            if (window.pid == pid && window.title == title && !window.content.isEmpty())
                 return window;
         }
         return std::nullopt;
