@@ -339,9 +339,17 @@ private:
         return last;
     }
 
-    // The program's window with that title, where the desktop shows one.
+    // The program's window with that title once the desktop shows it, which may come
+    // after the screen reader finds it; none when it has not shown within Patience.
     std::optional<XServer::Window> Window(const QString& title) const {
-        return m_desktop->WindowOf(m_program->processId(), title);
+        std::optional<XServer::Window> window;
+        (void)QTest::qWaitFor(
+            [&] {
+                window = m_desktop->WindowOf(m_program->processId(), title);
+                return window.has_value();
+            },
+            Patience);
+        return window;
     }
 
     bool Click(const QString& title, QPoint at) const {
