@@ -93,7 +93,7 @@ public:
                 m_screenWindow =
                     x.Xdotool({"search", "--class", "^Weston Compositor$"}).value_or(QString());
                 if (m_screenWindow.isEmpty() ||
-                    !x.Xdotool({"windowfocus", "--sync", m_screenWindow}))
+                    !x.Xdotool({"windowfocus", "--sync", m_screenWindow}) || !AlignPointer(screen))
                     break;
                 return {};
             }
@@ -204,6 +204,17 @@ private:
     }
 
     QString LogFile() const { return m_dir.filePath("weston.log"); }
+
+    // Weston's X11 backend moves its pointer by as much as the X server's has moved since
+    // the last event, and may start out of step with it: a click then lands elsewhere.
+    // Pushed into the far corner of the screen of pixels screen and back to the origin,
+    // both end at the origin, held there by the screen's edges.
+    bool AlignPointer(QSize screen) const {
+        return m_x
+            ->Xdotool({"mousemove", QString::number(screen.width() - 1),
+                       QString::number(screen.height() - 1), "mousemove", "0", "0"})
+            .has_value();
+    }
 
     // Runs a client of the compositor; its output, or nothing when it failed.
     std::optional<QByteArray> Run(const QString& program, const QStringList& args) const {
