@@ -5,14 +5,15 @@
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
 tests=false
-packages="ca-certificates cmake ninja-build g++ qt6-base-dev libxcb1-dev
+packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-wayland libxcb1-dev
     fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
 for argument in "$@"; do
     case $argument in
     --tests)
         packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
-            xvfb xdotool x11-utils openbox imagemagick dpkg-dev file desktop-file-utils appstream lintian
-            dbus-daemon at-spi2-core python3-pyatspi python3-phonenumbers unicode-cldr-core locales"
+            xvfb xdotool x11-utils xclip openbox weston wl-clipboard imagemagick dpkg-dev file
+            desktop-file-utils appstream lintian dbus-daemon at-spi2-core python3-pyatspi
+            python3-phonenumbers unicode-cldr-core locales"
         tests=true
         ;;
     *)

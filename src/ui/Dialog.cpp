@@ -115,8 +115,14 @@ void Dialog::Create() {
 
 int Dialog::exec() {
     if (parentWidget() == nullptr) {
-        // Like the platform's dialogs, an unowned dialog is owned by the active window.
-        if (QWidget* owner = QApplication::activeWindow(); owner && owner != this)
+        // Like the platform's dialogs, an unowned dialog is owned by the active window,
+        // else by the dialog that runs modally now, as a Wayland compositor activates a
+        // window only when it gives it the keyboard. The dialog is then transient for its
+        // owner, which compositors place and stack it by.
+        QWidget* owner = QApplication::activeWindow();
+        if (owner == nullptr)
+            owner = QApplication::activeModalWidget();
+        if (owner && owner != this)
             setParent(owner, windowFlags());
     }
     Create();

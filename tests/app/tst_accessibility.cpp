@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
-// of the program on a private X server and a private session bus, read by Debian's
-// pyatspi as screen readers read it.
+// of the program on a private X server, or as a native client of a Wayland compositor,
+// and a private session bus, read by Debian's pyatspi as screen readers read it.
 #include "details/CountryWindow.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/Desktop.h"
 #include "support/Editions.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
-#include "support/ProgramEnvironment.h"
 #include "support/SessionBus.h"
-#include "support/XServer.h"
 #include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
@@ -18,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -95,18 +97,32 @@ CountryRecord Row(const std::string& name) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    // Every test runs on X and on Wayland: screen readers read Qt's windows on both the
+    // same way, through the session bus.
+    void initTestCase_data() {
+        QTest::addColumn<Desktop::Kind>("desktop");
+        QTest::newRow("X server") << Desktop::Kind::BareServer;
+        QTest::newRow("Wayland") << Desktop::Kind::Weston;
+    }
+
     void initTestCase() {
         SKIP_IF_MUNDORA_RUNS_BESIDE();
-        QString error = m_x.Start();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(m_home.isValid());
-        std::optional<QProcessEnvironment> environment = ProgramEnvironment(m_x, m_home.path());
-        QVERIFY(environment);
-        environment->insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        error = m_bus.Start(m_home.path(), *environment);
+        for (const Desktop::Kind kind : {Desktop::Kind::BareServer, Desktop::Kind::Weston}) {
+            if (!Desktop::Missing(kind).isEmpty())
+                continue; // its tests skip
+            auto desktop = std::make_unique<Desktop>();
+            const QString error =
+                desktop->Start(kind, m_home.filePath(Desktop::Name(kind)), "1280x1024x24");
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            m_desktops[kind] = std::move(desktop);
+        }
+        const QProcessEnvironment& environment =
+            m_desktops.at(Desktop::Kind::BareServer)->Environment();
+        const QString error = m_bus.Start(m_home.path(), environment);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        m_bus.AddTo(*environment);
-        m_environment = *environment;
+        m_environment = environment;
+        m_bus.AddTo(m_environment);
         // The accessibility bus runs before the program starts, as on a desktop.
         QVERIFY2(RunTreeReader({}).has_value(),
                  "python3-pyatspi and at-spi2-core are needed (tools/install-deps.sh --tests "
@@ -114,7 +130,14 @@ private slots:
     }
 
     void init() {
-        m_copies = std::make_unique<ProgramCopies>(m_environment);
+        QFETCH_GLOBAL(Desktop::Kind, desktop);
+        if (!m_desktops.contains(desktop))
+            QSKIP(qPrintable(Desktop::Missing(desktop)));
+        m_desktop = m_desktops.at(desktop).get();
+        QProcessEnvironment environment = m_desktop->Environment();
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        m_bus.AddTo(environment);
+        m_copies = std::make_unique<ProgramCopies>(environment);
         m_program = m_copies->Start(MUNDORA_PROGRAM, MUNDORA_SOURCE_DIR "/assets");
         QVERIFY(WaitForWindow(MainWindowTitle));
     }
@@ -163,8 +186,7 @@ private slots:
         QCOMPARE(edit->text.value_or(""), "Afghanistan");
         QVERIFY(edit->states.contains("focused"));
 
-        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
-                          Centre(res::BrowserDialog, res::browser::CapitalRadioId)));
+        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::CapitalRadioId)));
         QStringList capital = searchColumn;
         capital.replaceInStrings("Select Country:", "Select Capital:");
         window = WaitForWindow(
@@ -172,8 +194,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->Children(), capital);
 
-        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
-                          Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortButtonId)));
         QStringList opened = controls;
         opened.replaceInStrings("Select Country:", "Select Capital:");
         window = WaitForWindow(MainWindowTitle,
@@ -185,12 +206,11 @@ private slots:
     // The region boxes, enabled and checked in Sort mode; the hidden "America" and
     // "Other" stay out although they are enabled too.
     void regionPanel() {
-        const QString id = WindowId(MainWindowTitle);
-        const int narrow = WindowWidth(id);
-        QVERIFY(m_x.Click(id, Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        const int narrow = WindowWidth(MainWindowTitle);
+        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortButtonId)));
         // The panel is in the window before a click can reach it.
-        QTRY_VERIFY_WITH_TIMEOUT(WindowWidth(id) > narrow, Patience);
-        QVERIFY(m_x.Click(id, Centre(res::BrowserDialog, res::browser::SortCheckId)));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowWidth(MainWindowTitle) > narrow, Patience);
+        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortCheckId)));
         const QStringList regions = {"Central America and the Caribbean",
                                      "North America",
                                      "South America",
@@ -224,10 +244,9 @@ private slots:
     // what they show, and none of the window's hidden controls.
     void resultWindowWithTheDetailBox() {
         const CountryRecord& france = Row("France");
-        QVERIFY(m_x.Type(WindowId(MainWindowTitle), {"F", "r", "a", "n", "c", "e", "Return"}));
+        QVERIFY(Type(MainWindowTitle, {"F", "r", "a", "n", "c", "e", "Return"}));
         QVERIFY(WaitForWindow("France"));
-        QVERIFY(
-            m_x.Click(WindowId("France"), Centre(res::ResultDialog, res::result::LocationMoreId)));
+        QVERIFY(Click("France", Centre(res::ResultDialog, res::result::LocationMoreId)));
 
         QStringList controls = {"image: Flag of France", "image: Map of France"};
         for (std::size_t i = 0; i < CountryWindow::FactRows.size(); ++i) {
@@ -267,8 +286,7 @@ private slots:
     }
 
     void aboutBox() {
-        QVERIFY(m_x.Click(WindowId(MainWindowTitle),
-                          Centre(res::BrowserDialog, res::browser::AboutButtonId)));
+        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::AboutButtonId)));
         std::optional<Accessible> about = WaitForWindow("About Mundora");
         QVERIFY(about);
         QCOMPARE(about->role, "dialog");
@@ -321,23 +339,40 @@ private:
         return last;
     }
 
-    // The X window of the program with that title; empty when it shows none.
-    QString WindowId(const QString& title) const {
-        const std::optional<XServer::Window> window = m_x.WindowOf(m_program->processId(), title);
-        return window ? window->id : QString();
+    // The program's window with that title once the desktop shows it, which may come
+    // after the screen reader finds it; none when it has not shown within Patience.
+    std::optional<XServer::Window> Window(const QString& title) const {
+        std::optional<XServer::Window> window;
+        (void)QTest::qWaitFor(
+            [&] {
+                window = m_desktop->WindowOf(m_program->processId(), title);
+                return window.has_value();
+            },
+            Patience);
+        return window;
     }
 
-    // The width of an X window in pixels; 0 when it cannot be read.
-    int WindowWidth(const QString& id) const {
-        const QString geometry = m_x.Xdotool({"getwindowgeometry", id}).value_or("");
-        const qsizetype at = geometry.indexOf("Geometry: ");
-        return at < 0 ? 0 : geometry.mid(at + 10).section(u'x', 0, 0).toInt();
+    bool Click(const QString& title, QPoint at) const {
+        const std::optional<XServer::Window> window = Window(title);
+        return window && m_desktop->Click(*window, at);
     }
 
-    XServer m_x;
+    bool Type(const QString& title, const QStringList& keys) const {
+        const std::optional<XServer::Window> window = Window(title);
+        return window && m_desktop->TypeWhenFocused(*window, keys, Patience);
+    }
+
+    // The width of the window's client area in pixels; 0 when it cannot be read.
+    int WindowWidth(const QString& title) const {
+        const std::optional<XServer::Window> window = Window(title);
+        return window ? m_desktop->Client(*window).width() : 0;
+    }
+
     QTemporaryDir m_home;
+    std::map<Desktop::Kind, std::unique_ptr<Desktop>> m_desktops;
+    const Desktop* m_desktop = nullptr; // the one of the test under way
     SessionBus m_bus;
-    QProcessEnvironment m_environment;
+    QProcessEnvironment m_environment; // the tree reader's
     std::unique_ptr<ProgramCopies> m_copies;
     QProcess* m_program = nullptr;
 };

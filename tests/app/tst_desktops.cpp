@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Real copies of the program on the desktops that users have: a bare X server, and
-// one whose window manager puts every window into a frame with a title bar (openbox).
-// Sizes are measured and keys typed from outside, as the user sees and types them.
+// Real copies of the program on the desktops that users have: a bare X server, one
+// whose window manager puts every window into a frame with a title bar (openbox), and a
+// Wayland compositor (weston) with the program as its native client. Sizes are measured,
+// pictures looked at and keys typed from outside, as the user sees and types them.
 
 #include "app/Application.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/Desktop.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
-#include "support/ProgramEnvironment.h"
-#include "support/WindowManager.h"
-#include "support/XServer.h"
 #include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using namespace res::browser;
@@ -25,10 +26,20 @@ namespace {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 const QString AboutTitle = QStringLiteral("About Mundora");
+const QString WarningTitle = QStringLiteral("Mundora");
 const QString DefaultScreen = QStringLiteral("1280x1024x24");
 // How long a shown window may take to reach its size and place: the window manager
 // frames it, the program answers. Starting the program takes Patience.
 constexpr int Settle = 10000;
+
+using Kind = Desktop::Kind;
+
+// A row per desktop.
+void AddDesktopRows() {
+    QTest::addColumn<Kind>("desktop");
+    for (const Kind desktop : Desktop::Kinds)
+        QTest::newRow(Desktop::Name(desktop)) << desktop;
+}
 
 // xdotool's key names for text.
 QStringList Keys(const QString& text) {
@@ -49,6 +60,60 @@ bool PlainFrom(const QImage& image, int x) {
     return true;
 }
 
+// Whether client, a shot of a window's client area at scale, shows the picture of file
+// (in assets/) pixel for pixel, centred in control (in the window's points): at scale 2
+// the picture's twin of twice the pixels. The window shows through its transparent parts.
+bool ShowsPicture(const QImage& client, const QRect& control, QString file, int scale) {
+    if (scale == 2)
+        file.insert(file.lastIndexOf(u'.'), "@2x");
+    const QImage picture =
+        QImage(MUNDORA_SOURCE_DIR "/assets/" + file).convertToFormat(QImage::Format_ARGB32);
+    const QSize points = picture.size() / scale;
+    const QPoint at = (control.topLeft() + QPoint((control.width() - points.width()) / 2,
+                                                  (control.height() - points.height()) / 2)) *
+                      scale;
+    if (picture.isNull() || !client.rect().contains(QRect(at, picture.size())))
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) == 255 && client.pixel(at + QPoint(x, y)) != pixel)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The title of the window that the one titled child is transient for, after the
+// requests of a program to its Wayland compositor as WAYLAND_DEBUG=client lists them:
+// "-> xdg_toplevel@29.set_parent(xdg_toplevel@19)". Empty when it has none.
+QString ParentInRequests(const QByteArray& requests, const QString& child) {
+    static const QRegularExpression request(
+        R"re(-> (xdg_toplevel@\d+)\.(set_title|set_parent|destroy))re"
+        R"re(\((?:"(.*)"|(xdg_toplevel@\d+))?)re");
+    std::map<QString, QString> titles;
+    std::map<QString, QString> parents;
+    for (const QByteArray& line : requests.split('\n')) {
+        const QRegularExpressionMatch match = request.match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            continue;
+        const QString toplevel = match.captured(1);
+        if (match.captured(2) == "set_title") {
+            titles[toplevel] = match.captured(3);
+        } else if (match.captured(2) == "set_parent") {
+            parents[toplevel] = match.captured(4);
+        } else { // object numbers are used again once destroyed
+            titles.erase(toplevel);
+            parents.erase(toplevel);
+        }
+    }
+    for (const auto& [toplevel, title] : titles) {
+        if (title == child && parents.contains(toplevel) && titles.contains(parents[toplevel]))
+            return titles[parents[toplevel]];
+    }
+    return {};
+}
+
 // How the focus goes back to the main window's edit box in focusComesBackWithTheTextSelected.
 enum class Gesture { ResultWindow, AllBox, SecondSortPress, ArrowKeyOnRadio };
 
@@ -61,52 +126,57 @@ private slots:
 
     void cleanup() {
         m_copies.reset();
-        m_manager.reset();
-        m_x.reset();
+        m_desktop.reset();
+        m_requests.clear();
     }
 
     // The start size, each panel step, the shortened About box and the result window
-    // keep their outer rectangles, frame included; the narrow window shows nothing of
-    // the panel.
-    void outerRectanglesHold_data() {
-        QTest::addColumn<bool>("framed");
-        QTest::newRow("bare server") << false;
-        QTest::newRow("openbox") << true;
-    }
+    // keep their outer rectangles, frame included (on Wayland, the title bar that Qt
+    // draws); the narrow window shows nothing of the panel. A Wayland compositor places
+    // the windows itself.
+    void outerRectanglesHold_data() { AddDesktopRows(); }
     void outerRectanglesHold() {
-        QFETCH(bool, framed);
-        StartDesktop(framed);
+        QFETCH(Kind, desktop);
+        if (!StartDesktop(desktop))
+            return;
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
 
         const QRect narrow(0, 0, 314, 480);
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), narrow, Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
-        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), QRect(0, 0, 526, 480), Settle);
+        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 526, 480), main),
+                                  Settle);
         const QRect panel = ui::ControlRect(res::BrowserDialog, SortGroupId);
-        QVERIFY(ClientRect(*m_x, main.id)->width() > panel.right());
-        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), narrow, Settle);
+        QVERIFY(m_desktop->Client(main).width() > panel.right());
+        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
 
-        // The result window: its template's size, centred on the screen.
+        // The result window: its template's size, centred on the screen where the program
+        // places it.
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog), Settle);
-        const QPoint offCentre = Outer(result).center() - QRect(0, 0, 1280, 1024).center();
-        QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
-                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
+                                  ui::ClientSize(res::ResultDialog), Settle);
+        if (!m_desktop->Compositor()) {
+            const QPoint offCentre =
+                m_desktop->Outer(result).center() - QRect(0, 0, 1280, 1024).center();
+            QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+                     qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+        }
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
         // The About box: its template's size, 75 pixels shorter.
-        QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(
+            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(about).size(),
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(about).size(),
                                   ui::ClientSize(res::AboutDialog) - QSize(0, 75), Settle);
         QVERIFY(TypeWhenFocused(about, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, AboutTitle, about), Patience);
@@ -115,7 +185,7 @@ private slots:
     // Wherever a handler gives the edit box the focus back, its whole text is selected,
     // so that typing replaces it: "antarc" then finds Antarctica, not "Franceantarc".
     void focusComesBackWithTheTextSelected_data() {
-        QTest::addColumn<bool>("framed");
+        QTest::addColumn<Kind>("desktop");
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened");
@@ -131,22 +201,24 @@ private slots:
             {"after an arrow key on the radio buttons", Gesture::ArrowKeyOnRadio, "Paris",
              "France"},
         };
-        for (const bool framed : {false, true}) {
+        for (const Kind desktop : Desktop::Kinds) {
             for (const auto& g : gestures)
-                QTest::addRow("%s, %s", framed ? "openbox" : "bare server", g.name)
-                    << framed << g.gesture << g.typed << g.opened;
+                QTest::addRow("%s, %s", Desktop::Name(desktop), g.name)
+                    << desktop << g.gesture << g.typed << g.opened;
         }
     }
     void focusComesBackWithTheTextSelected() {
-        QFETCH(bool, framed);
+        QFETCH(Kind, desktop);
         QFETCH(Gesture, gesture);
         QFETCH(QString, typed);
         QFETCH(QString, opened);
-        StartDesktop(framed);
+        if (!StartDesktop(desktop))
+            return;
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Outer(main), QRect(0, 0, 314, 480), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 314, 480), main),
+                                  Settle);
         const QPoint sortButton = ui::ControlRect(res::BrowserDialog, SortButtonId).center();
         switch (gesture) {
         case Gesture::ResultWindow: {
@@ -158,15 +230,16 @@ private slots:
             break;
         }
         case Gesture::AllBox:
-            QVERIFY(m_x->Click(main.id, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 526, Settle);
-            QVERIFY(m_x->Click(main.id, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 526, Settle);
+            QVERIFY(
+                m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
             break;
         case Gesture::SecondSortPress:
-            QVERIFY(m_x->Click(main.id, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 526, Settle);
-            QVERIFY(m_x->Click(main.id, sortButton));
-            QTRY_COMPARE_WITH_TIMEOUT(Outer(main).width(), 314, Settle);
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 526, Settle);
+            QVERIFY(m_desktop->Click(main, sortButton));
+            QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 314, Settle);
             break;
         case Gesture::ArrowKeyOnRadio:
             // From the edit box past the list to "Country", then on to "Capital".
@@ -184,29 +257,31 @@ private slots:
     // off the screen; the bare server, like window managers that keep the program's
     // place, shows it where the program puts it.
     void resultWindowOnSmallScreens_data() {
-        QTest::addColumn<bool>("framed");
+        QTest::addColumn<Kind>("desktop");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("scale");
-        QTest::newRow("640 x 480, openbox") << true << "640x480x24" << 1;
-        QTest::newRow("640 x 480, bare server") << false << "640x480x24" << 1;
-        QTest::newRow("1920 x 1080 at scale 2, openbox") << true << "1920x1080x24" << 2;
-        QTest::newRow("1920 x 1080 at scale 2, bare server") << false << "1920x1080x24" << 2;
+        QTest::newRow("640 x 480, openbox") << Kind::Openbox << "640x480x24" << 1;
+        QTest::newRow("640 x 480, bare server") << Kind::BareServer << "640x480x24" << 1;
+        QTest::newRow("1920 x 1080 at scale 2, openbox") << Kind::Openbox << "1920x1080x24" << 2;
+        QTest::newRow("1920 x 1080 at scale 2, bare server")
+            << Kind::BareServer << "1920x1080x24" << 2;
     }
     void resultWindowOnSmallScreens() {
-        QFETCH(bool, framed);
+        QFETCH(Kind, desktop);
         QFETCH(QString, screen);
         QFETCH(int, scale);
-        StartDesktop(framed, screen, {{"QT_SCALE_FACTOR", QString::number(scale)}});
+        if (!StartDesktop(desktop, screen, scale))
+            return;
         QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(Client(result).size(), ui::ClientSize(res::ResultDialog) * scale,
-                                  Settle);
-        const QRect outer = Outer(result);
-        const QRect client = Client(result);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
+                                  ui::ClientSize(res::ResultDialog) * scale, Settle);
+        const QRect outer = m_desktop->Outer(result);
+        const QRect client = m_desktop->Client(result);
         const QStringList size = screen.split(u'x');
         const QRect onScreen(0, 0, size[0].toInt(), size[1].toInt());
         // The title bar lies between the frame's top and the client area.
@@ -218,30 +293,138 @@ private slots:
                                 .arg(client.top())));
     }
 
+    // The main window, the result window and the About box show with their titles, under
+    // the program's menu entry (the desktop matches an X window's WM_CLASS to the entry's
+    // StartupWMClass, a Wayland window's app id to the entry's name), and each box
+    // transient for the main window, which the desktop places and keeps it by.
+    void windowsShowUnderTheMenuEntry_data() { AddDesktopRows(); }
+    void windowsShowUnderTheMenuEntry() {
+        QFETCH(Kind, desktop);
+        if (!StartDesktop(desktop, DefaultScreen, 1, {{"WAYLAND_DEBUG", "client"}}))
+            return;
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM, {}, {}, QProcess::SeparateChannels);
+        XServer::Window main;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
+        QVERIFY(UnderTheMenuEntry(main));
+
+        QVERIFY(TypeWhenFocused(main, {"Return"}));
+        XServer::Window result;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
+        QVERIFY(UnderTheMenuEntry(result));
+        QTRY_COMPARE_WITH_TIMEOUT(TransientFor(*copy, result), MainWindowTitle, Settle);
+        QVERIFY(TypeWhenFocused(result, {"Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
+
+        QVERIFY(
+            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        XServer::Window about;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
+        QVERIFY(UnderTheMenuEntry(about));
+        QTRY_COMPARE_WITH_TIMEOUT(TransientFor(*copy, about), MainWindowTitle, Settle);
+    }
+
+    // A second copy shows its warning, ends when Enter dismisses it and leaves the first
+    // running.
+    void secondCopyWarns_data() { AddDesktopRows(); }
+    void secondCopyWarns() {
+        QFETCH(Kind, desktop);
+        if (!StartDesktop(desktop))
+            return;
+        QProcess* first = m_copies->Start(MUNDORA_PROGRAM);
+        XServer::Window main;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(first, MainWindowTitle, main), Patience);
+        QProcess* second = m_copies->Start(MUNDORA_PROGRAM);
+        XServer::Window warning;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(second, WarningTitle, warning), Patience);
+        QVERIFY(UnderTheMenuEntry(warning));
+        QVERIFY(TypeWhenFocused(warning, {"Return"}));
+        QVERIFY(second->waitForFinished(Patience));
+        QVERIFY2(ProgramCopies::EndedWell(*second), qPrintable(ProgramCopies::Ending(*second)));
+        QCOMPARE(first->state(), QProcess::Running);
+        // Looked for again while the desktop takes the warning's window down.
+        QTRY_VERIFY_WITH_TIMEOUT(Find(first, MainWindowTitle, main), Settle);
+    }
+
+    // The result window shows the flag and the map of its country pixel for pixel (on a
+    // screen that scales by 2, their twins of twice the pixels), its clock runs, and Ctrl+C
+    // puts its facts on the desktop's clipboard. X11 desktops scale through Qt; a Wayland
+    // compositor tells the program its screen's scale.
+    void resultWindowShowsItsCountry_data() {
+        QTest::addColumn<Kind>("desktop");
+        QTest::addColumn<int>("scale");
+        for (const int scale : {1, 2}) {
+            for (const Kind desktop : Desktop::Kinds)
+                QTest::addRow("%s at scale %d", Desktop::Name(desktop), scale) << desktop << scale;
+        }
+    }
+    void resultWindowShowsItsCountry() {
+        QFETCH(Kind, desktop);
+        QFETCH(int, scale);
+        if (!StartDesktop(desktop, scale == 1 ? DefaultScreen : "2560x2048x24", scale))
+            return;
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM, MUNDORA_SOURCE_DIR "/assets");
+        XServer::Window main;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
+        QVERIFY(TypeWhenFocused(main, Keys("fra") << "Return"));
+        XServer::Window result;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
+
+        const auto shows = [&](int control, const char* file) {
+            return ShowsPicture(m_desktop->Grab(result),
+                                ui::ControlRect(res::ResultDialog, control), file, scale);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(res::result::FlagPictureId, "frc/fr-lgflag.gif"), Settle);
+        QVERIFY(shows(res::result::MapPictureId, "mrc/fr-map.gif"));
+
+        // The clock shows the seconds: what it shows changes twice within Settle.
+        const QRect clock = ui::ControlRect(res::ResultDialog, res::result::TimePickerId);
+        const QRect clockPixels(clock.topLeft() * scale, clock.size() * scale);
+        QImage shown = m_desktop->Grab(result).copy(clockPixels);
+        int changes = 0;
+        const auto ticked = [&] {
+            const QImage now = m_desktop->Grab(result).copy(clockPixels);
+            if (!now.isNull() && now != shown) {
+                shown = now;
+                ++changes;
+            }
+            return changes == 2;
+        };
+        QVERIFY(QTest::qWaitFor(ticked, Settle));
+
+        QVERIFY(TypeWhenFocused(result, {"ctrl+c"}));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_desktop->Clipboard().startsWith("Country Name: France\nCapital: Paris\n"), Settle);
+    }
+
 private:
-    // A fresh X server of that screen, framed or bare, for copies of the program that
-    // run with extra in their environment.
-    void StartDesktop(bool framed, const QString& screen = DefaultScreen,
+    // A fresh desktop of that kind and X screen, for copies of the program that run with
+    // extra in their environment; at scale 2 their windows take twice the pixels. False
+    // when the test ends here: failed, or skipped where the desktop is missing.
+    bool StartDesktop(Kind kind, const QString& screen = DefaultScreen, int scale = 1,
                       const QList<std::pair<QString, QString>>& extra = {}) {
+        if (const QString missing = Desktop::Missing(kind); !missing.isEmpty()) {
+            QTest::qSkip(qPrintable(missing), __FILE__, __LINE__);
+            return false;
+        }
+        StartDesktopOrFail(kind, screen, scale, extra);
+        return !QTest::currentTestFailed();
+    }
+
+    void StartDesktopOrFail(Kind kind, const QString& screen, int scale,
+                            const QList<std::pair<QString, QString>>& extra) {
         QVERIFY(m_home.isValid());
         QDir(m_home.path()).removeRecursively();
-        m_x = std::make_unique<XServer>();
-        const QString error = m_x->Start(screen);
+        m_desktop = std::make_unique<Desktop>();
+        const QString error = m_desktop->Start(kind, m_home.path(), screen, scale);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        std::optional<QProcessEnvironment> environment = ProgramEnvironment(*m_x, m_home.path());
-        QVERIFY(environment);
-        if (framed) {
-            m_manager = std::make_unique<WindowManager>();
-            const QString managerError = m_manager->Start(*m_x, *environment);
-            QVERIFY2(managerError.isEmpty(), qPrintable(managerError));
-        }
+        QProcessEnvironment environment = m_desktop->Environment();
         for (const auto& [name, value] : extra)
-            environment->insert(name, value);
-        m_copies = std::make_unique<ProgramCopies>(*environment);
+            environment.insert(name, value);
+        m_copies = std::make_unique<ProgramCopies>(environment);
     }
 
     bool Find(const QProcess* copy, const QString& title, XServer::Window& window) const {
-        const std::optional<XServer::Window> found = m_x->WindowOf(copy->processId(), title);
+        const std::optional<XServer::Window> found = m_desktop->WindowOf(copy->processId(), title);
         if (found)
             window = *found;
         return found.has_value();
@@ -250,46 +433,74 @@ private:
     // A window of copy other than main, with or without a title.
     bool FindOther(const QProcess* copy, const XServer::Window& main,
                    XServer::Window& window) const {
-        const QString pid = QString::number(copy->processId());
-        const std::optional<QString> ids = m_x->Xdotool({"search", "--onlyvisible", "--pid", pid});
-        for (const QString& id : ids.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
-            const std::optional<QString> title = m_x->Xdotool({"getwindowname", id});
-            if (id != main.id && title) {
-                window = {id, copy->processId(), *title};
-                return true;
-            }
-        }
-        return false;
+        const std::optional<XServer::Window> found =
+            m_desktop->WindowBeside(copy->processId(), main);
+        if (found)
+            window = *found;
+        return found.has_value();
     }
 
-    // Presses keys in window once it has the keyboard's focus, as a user who waits for
-    // the window to come up would: keys that come sooner may reach no window.
     bool TypeWhenFocused(const XServer::Window& window, const QStringList& keys) const {
-        const auto focused = [&] {
-            return m_x->Xdotool({"getwindowfocus"}).value_or(QString()) == window.id;
-        };
-        return QTest::qWaitFor(focused, Settle) && m_x->Type(window.id, keys);
+        return m_desktop->TypeWhenFocused(window, keys, Settle);
     }
 
-    QRect Outer(const XServer::Window& window) const {
-        return OuterRect(*m_x, window.id).value_or(QRect());
-    }
-
-    QRect Client(const XServer::Window& window) const {
-        return ClientRect(*m_x, window.id).value_or(QRect());
+    // Where the program puts a window of the outer rectangle rect; a Wayland compositor
+    // puts it where it chooses.
+    QRect PlacedAt(const QRect& rect, const XServer::Window& window) const {
+        return m_desktop->Compositor() ? QRect(m_desktop->Outer(window).topLeft(), rect.size())
+                                       : rect;
     }
 
     // Nothing of the region panel shows right of the search controls.
     bool PanelOutOfSight(const XServer::Window& main) const {
-        const QImage shot = m_x->Grab(main.id);
+        const QImage shot = m_desktop->Grab(main);
         const int leftColumnEnd = ui::DialogUnitsToPixelsX(200);
         return !shot.isNull() && shot.width() > leftColumnEnd && PlainFrom(shot, leftColumnEnd);
     }
 
+    // Whether the desktop counts window among those of the program's menu entry.
+    bool UnderTheMenuEntry(const XServer::Window& window) const {
+        if (m_desktop->Compositor()) {
+            const std::optional<WaylandCompositor::Window> shown = m_desktop->Shown(window);
+            return shown && shown->appId == MUNDORA_APP_ID;
+        }
+        // "WM_CLASS(STRING) = "mundora", "mundora"": the program's name, then its class.
+        const std::optional<QByteArray> wmClass =
+            m_desktop->X().RunClient("xprop", {"-id", window.id, "WM_CLASS"});
+        static const QByteArray startupClass = [] {
+            QFile entry(MUNDORA_SOURCE_DIR "/packaging/" MUNDORA_APP_ID ".desktop");
+            const QByteArray text = entry.open(QIODevice::ReadOnly) ? entry.readAll() : "";
+            const QRegularExpression key("^StartupWMClass=(.+)$",
+                                         QRegularExpression::MultilineOption);
+            return key.match(QString::fromUtf8(text)).captured(1).toUtf8();
+        }();
+        return wmClass && !startupClass.isEmpty() &&
+               wmClass->trimmed().endsWith(", \"" + startupClass + "\"");
+    }
+
+    // The title of the window that window is transient for; empty when none. On Wayland
+    // the program's requests tell it: its copy runs with WAYLAND_DEBUG=client.
+    QString TransientFor(QProcess& copy, const XServer::Window& window) {
+        if (m_desktop->Compositor()) {
+            m_requests += copy.readAllStandardError();
+            return ParentInRequests(m_requests, window.title);
+        }
+        // "WM_TRANSIENT_FOR(WINDOW): window id # 0x200006"
+        const QString property = QString::fromUtf8(
+            m_desktop->X().RunClient("xprop", {"-id", window.id, "WM_TRANSIENT_FOR"}).value_or(""));
+        bool isNumber = false;
+        const qulonglong parent = property.section("# ", 1).trimmed().toULongLong(&isNumber, 16);
+        if (!isNumber)
+            return {};
+        return m_desktop->X()
+            .Xdotool({"getwindowname", QString::number(parent)})
+            .value_or(QString());
+    }
+
     QTemporaryDir m_home;
-    std::unique_ptr<XServer> m_x;
-    std::unique_ptr<WindowManager> m_manager;
+    std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<ProgramCopies> m_copies;
+    QByteArray m_requests; // what a copy on Wayland asked of the compositor, so far
 };
 
 ISOLATED_TEST_MAIN(TestDesktops, QCoreApplication, ProgramTestFunctionTimeoutMs)

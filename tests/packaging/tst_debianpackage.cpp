@@ -90,7 +90,8 @@ private slots:
     }
 
     // What apt-get reads to install the package and what it pulls in: the Qt libraries
-    // come from the program's links, the font and the file opener are named by hand.
+    // come from the program's links; the font, the file opener and Qt's Wayland platform
+    // are named by hand.
     void controlFieldsNameThePackageAndWhatItNeeds_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("wanted");
@@ -109,6 +110,8 @@ private slots:
                                                                      << "iso-codes";
         QTest::newRow("the version history's opener") << "Recommends"
                                                       << "xdg-utils";
+        QTest::newRow("Qt's Wayland platform") << "Recommends"
+                                               << "qt6-wayland";
     }
     void controlFieldsNameThePackageAndWhatItNeeds() {
         QFETCH(QString, field);

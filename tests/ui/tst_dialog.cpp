@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -170,6 +172,42 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), 2);
+    }
+
+    // A dialog run without an owner is owned by the window that it comes from, and is
+    // transient for it, whether that window is active or the keyboard lies elsewhere: a
+    // Wayland compositor activates a window only when it gives it the keyboard.
+    void unownedRunIsOwnedByTheRunUnderIt_data() {
+        QTest::addColumn<bool>("keyboardElsewhere");
+        QTest::newRow("the window under it active") << false;
+        QTest::newRow("the keyboard in another window") << true;
+    }
+    void unownedRunIsOwnedByTheRunUnderIt() {
+        QFETCH(bool, keyboardElsewhere);
+        TestDlg under;
+        TestDlg box;
+        QWindow elsewhere; // another program's window, say
+        bool activeAsWanted = false;
+        const QWidget* owner = nullptr;
+        const QWindow* transientParent = nullptr;
+        QTimer::singleShot(0, &under, [&] {
+            if (keyboardElsewhere)
+                elsewhere.show();
+            QWidget* const active = keyboardElsewhere ? nullptr : &under;
+            activeAsWanted =
+                QTest::qWaitFor([active] { return QApplication::activeWindow() == active; });
+            QTimer::singleShot(0, &box, [&] {
+                owner = box.parentWidget();
+                transientParent = box.windowHandle()->transientParent();
+                box.EndDialog(2);
+            });
+            box.exec();
+            under.EndDialog(2);
+        });
+        under.exec();
+        QVERIFY(activeAsWanted);
+        QCOMPARE(owner, &under);
+        QCOMPARE(transientParent, under.windowHandle());
     }
 
     void closeBoxIsTheCancelCommand() {
