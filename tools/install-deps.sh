@@ -4,8 +4,10 @@
 # its tests, fuzzers, benchmarks and format check need.
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
-packages="ca-certificates cmake ninja-build g++ qt6-base-dev libxcb1-dev
-    fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata"
+# Debian 12's qt6-charts-dev lacks libqt6opengl6-dev, whose CMake package Qt Charts'
+# own needs.
+packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata"
 for argument in "$@"; do
     case $argument in
     --tests)
