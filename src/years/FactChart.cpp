@@ -40,6 +40,15 @@ FactChart::FactChart(QWidget* parent)
     m_editions->setLabelFormat(QStringLiteral("%d"));
     m_editions->setMinorTickCount(4);
     m_values->setLabelFormat(QStringLiteral("%g"));
+    // The window's font, not the chart theme's.
+    QFont title = font();
+    title.setBold(true);
+    chart->setTitleFont(title);
+    for (QValueAxis* axis : {m_editions, m_values}) {
+        axis->setLabelsFont(font());
+        axis->setTitleFont(font());
+        axis->setMinorGridLineVisible(false);
+    }
     chart->addAxis(m_editions, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
     m_points->setMarkerSize(8);
@@ -123,7 +132,7 @@ void FactChart::ShowSeries(const FactSeries& series, const QString& entity) {
                              : series.Of.Unit + QStringLiteral(", ") + m_scale.Word;
     m_values->setTitleText(unit);
     chart()->setTitle(series.Of.Title + QStringLiteral(" of ") + entity);
-    Recolour();
+    Recolour(); // the new lines
 }
 
 void FactChart::MarkEdition(int edition) {
@@ -159,18 +168,12 @@ void FactChart::Recolour() {
     view->setBackgroundPen(Qt::NoPen);
     view->setPlotAreaBackgroundVisible(false);
     view->setTitleBrush(text);
-    QFont title = font();
-    title.setBold(true);
-    view->setTitleFont(title);
     setBackgroundBrush(colours.brush(QPalette::Base));
     for (QValueAxis* axis : {m_editions, m_values}) {
         axis->setLabelsBrush(text);
-        axis->setLabelsFont(font());
         axis->setTitleBrush(text);
-        axis->setTitleFont(font());
         axis->setLinePenColor(grid);
         axis->setGridLineColor(grid);
-        axis->setMinorGridLineVisible(false);
     }
     m_points->setColor(accent);
     m_points->setSelectedColor(colours.color(QPalette::Text));

@@ -66,7 +66,7 @@ QString ValueText(const Fact& fact, double value) {
 
 AxisScale ScaleFor(double largest) {
     for (const Word& word : Words) {
-        if (std::abs(largest) >= 10 * word.Size)
+        if (std::abs(largest) >= word.Size)
             return {word.Size, QLatin1String(word.Plural)};
     }
     return {};

@@ -13,7 +13,7 @@ struct Fact;
 QString ValueText(const Fact& fact, double value);
 
 // The power of a thousand that a chart's axis counts in, for values up to largest:
-// {1e6, "millions"}; {1, ""} below ten thousand.
+// {1e6, "millions"}; {1, ""} below a thousand.
 struct AxisScale {
     double Divisor = 1;
     QString Word;

@@ -217,6 +217,10 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     m_edition = WrappedLabel();
     m_edition->setObjectName(QStringLiteral("edition"));
     m_edition->setAccessibleName(QStringLiteral("Edition"));
+    // Room for three lines whatever it shows, so that the chart above does not move
+    // under the pointer; a longer text shows whole in the table's tooltip.
+    m_edition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_edition->setFixedHeight(3 * m_edition->fontMetrics().lineSpacing() + 2 * m_edition->margin());
 
     m_model = new FactTableModel(this);
     m_table = new QTableView;
@@ -228,11 +232,7 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
-    QHeaderView* header = m_table->horizontalHeader();
-    for (int column : {FactTableModel::EditionColumn, FactTableModel::ValueColumn,
-                       FactTableModel::EstimateColumn})
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &YearsWindow::OnCurrentRowChanged);
 
@@ -281,6 +281,10 @@ void YearsWindow::ShowFact(int index) {
         m_facts->setCurrentRow(index);
     }
     m_model->SetSeries(series);
+    // Once per fact, not at every layout as ResizeToContents would.
+    for (int column : {FactTableModel::EditionColumn, FactTableModel::ValueColumn,
+                       FactTableModel::EstimateColumn})
+        m_table->resizeColumnToContents(column);
     m_chart->ShowSeries(series, m_shownName);
     if (series.HasFigures()) {
         m_chartPages->setCurrentWidget(m_chart);

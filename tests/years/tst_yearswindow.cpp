@@ -140,7 +140,7 @@ private slots:
                                  "excludes the overseas administrative divisions"
                               << "36 of 36 editions give a figure.";
         QTest::newRow("GDP") << "GDP (purchasing power parity)"
-                             << "US$, billions"
+                             << "US$, trillions"
                              << "2004\t$1.661 trillion\t2003\tpurchasing power parity - $1.661 "
                                 "trillion (2003 est.)"
                              << "36 of 36 editions give a figure.";
