@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     AddDataFigures();
     AddPictureFigures();
     AddResultWindowFigures();
+    AddYearsWindowFigures();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
