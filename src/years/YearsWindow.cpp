@@ -289,24 +289,42 @@ void YearsWindow::ShowFact(int index) {
     if (series.HasFigures()) {
         m_chartPages->setCurrentWidget(m_chart);
     } else {
-        m_noFigures->setText(
-            QStringLiteral("No edition of the Factbook gives a figure of %1 for %2.")
-                .arg(series.Of.Title.toLower(), m_shownName) +
-            (series.Points.isEmpty() ? QString()
-                                     : QStringLiteral(" The table shows the texts it gives.")));
+        m_noFigures->setText(QStringLiteral("%1: no edition of the Factbook gives a figure for %2.")
+                                 .arg(series.Of.Title, m_shownName) +
+                             (series.Points.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" The table shows the texts it gives.")));
         m_chartPages->setCurrentWidget(m_noFigures);
     }
     m_chart->setAccessibleName(QStringLiteral("Chart of ") + series.Of.Title);
     m_table->setAccessibleName(series.Of.Title + QStringLiteral(" of ") + m_shownName +
                                QStringLiteral(" by edition"));
     m_missing->setText(MissingText(series));
-    m_chart->setAccessibleDescription(m_missing->text());
+    m_chart->setAccessibleDescription(SpanText(series) + m_missing->text());
     m_edition->clear();
     m_table->scrollToTop();
 }
 
 int YearsWindow::CurrentFact() const {
     return m_facts ? m_facts->currentRow() : -1;
+}
+
+QString YearsWindow::SpanText(const FactSeries& series) const {
+    const FactPoint* first = nullptr;
+    const FactPoint* last = nullptr;
+    for (const FactPoint& point : series.Points) {
+        if (point.Value) {
+            first = first ? first : &point;
+            last = &point;
+        }
+    }
+    if (!first)
+        return {};
+    return QStringLiteral("From %1 in %2 to %3 in %4. ")
+        .arg(ValueText(series.Of, *first->Value))
+        .arg(first->Edition)
+        .arg(ValueText(series.Of, *last->Value))
+        .arg(last->Edition);
 }
 
 QString YearsWindow::MissingText(const FactSeries& series) const {

@@ -46,6 +46,9 @@ private:
     // the table's current row.
     void ShowEdition(int edition);
     void OnCurrentRowChanged();
+    // What the chart shows and what it lacks, in words: "From 56,358,331 in 1990 to
+    // 68,512,806 in 2025. " and "36 of 36 editions give a figure."
+    QString SpanText(const FactSeries& series) const;
     QString MissingText(const FactSeries& series) const;
 
     const QString m_shownName;

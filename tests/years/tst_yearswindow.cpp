@@ -239,6 +239,10 @@ private slots:
         QCOMPARE(cells->columnCount(), 4);
         QCOMPARE(cells->columnDescription(1), QString("Population"));
         QCOMPARE(cells->cellAt(14, 1)->text(QAccessible::Name), QString("60,424,213"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("chart"))
+                     ->text(QAccessible::Description),
+                 QString("From 56,358,331 in 1990 to 68,512,806 in 2025. 36 of 36 editions give a "
+                         "figure."));
         for (const char* named : {"facts", "names", "capitals", "chart"}) {
             QAccessibleInterface* other =
                 QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(named));
@@ -304,7 +308,7 @@ private slots:
         auto* pages = window.findChild<QStackedWidget*>();
         QCOMPARE(pages->currentWidget(), window.findChild<QLabel*>("noFigures"));
         QCOMPARE(LabelText(window, "noFigures"),
-                 QString("No edition of the Factbook gives a figure of population for Atlantic "
+                 QString("Population: no edition of the Factbook gives a figure for Atlantic "
                          "Ocean."));
         QCOMPARE(window.findChild<QTableView*>("figures")->model()->rowCount(), 0);
         QCOMPARE(LabelText(window, "missing"),
