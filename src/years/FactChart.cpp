@@ -22,16 +22,17 @@ int EditionAt(const QPointF& point) {
 
 } // namespace
 
+// With a chart of its own from the start: setChart() would release the view's first
+// one without deleting it.
 FactChart::FactChart(QWidget* parent)
-    : QChartView(parent)
+    : QChartView(new QChart, parent)
     , m_editions(new QValueAxis)
     , m_values(new QValueAxis)
     , m_points(new QScatterSeries) {
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
-    setChart(chart);
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
+    QChart* plot = chart();
+    plot->legend()->hide();
+    plot->setBackgroundRoundness(0);
     // The axis always spans every edition, so that a fact that starts late shows it.
     m_editions->setRange(FirstEdition - 0.5, LastEdition + 0.5);
     m_editions->setTickType(QValueAxis::TicksDynamic);
@@ -43,14 +44,14 @@ FactChart::FactChart(QWidget* parent)
     // The window's font, not the chart theme's.
     QFont title = font();
     title.setBold(true);
-    chart->setTitleFont(title);
+    plot->setTitleFont(title);
     for (QValueAxis* axis : {m_editions, m_values}) {
         axis->setLabelsFont(font());
         axis->setTitleFont(font());
         axis->setMinorGridLineVisible(false);
     }
-    chart->addAxis(m_editions, Qt::AlignBottom);
-    chart->addAxis(m_values, Qt::AlignLeft);
+    plot->addAxis(m_editions, Qt::AlignBottom);
+    plot->addAxis(m_values, Qt::AlignLeft);
     m_points->setMarkerSize(8);
     m_points->setBorderColor(Qt::transparent);
     AddSeries(m_points);
@@ -163,11 +164,11 @@ void FactChart::Recolour() {
     const QColor text = colours.color(QPalette::Text);
     const QColor grid = colours.color(QPalette::Mid);
     const QColor accent = colours.color(QPalette::Highlight);
-    QChart* view = chart();
-    view->setBackgroundBrush(colours.brush(QPalette::Base));
-    view->setBackgroundPen(Qt::NoPen);
-    view->setPlotAreaBackgroundVisible(false);
-    view->setTitleBrush(text);
+    QChart* plot = chart();
+    plot->setBackgroundBrush(colours.brush(QPalette::Base));
+    plot->setBackgroundPen(Qt::NoPen);
+    plot->setPlotAreaBackgroundVisible(false);
+    plot->setTitleBrush(text);
     setBackgroundBrush(colours.brush(QPalette::Base));
     for (QValueAxis* axis : {m_editions, m_values}) {
         axis->setLabelsBrush(text);
