@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "years/FactChart.h"
 
+#include "years/ValueText.h"
+
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -97,7 +99,7 @@ void FactChart::ShowSeries(const FactSeries& series, const QString& entity) {
         high = first ? *point.Value : std::max(high, *point.Value);
         first = false;
     }
-    m_scale = ScaleFor(std::max(std::abs(low), std::abs(high)));
+    const AxisScale scale = ScaleFor(std::max(std::abs(low), std::abs(high)));
 
     // One line per run of editions that follow one another: a gap stays a gap.
     QLineSeries* line = nullptr;
@@ -107,7 +109,7 @@ void FactChart::ShowSeries(const FactSeries& series, const QString& entity) {
             line = nullptr;
             continue;
         }
-        const QPointF at(point.Edition, *point.Value / m_scale.Divisor);
+        const QPointF at(point.Edition, *point.Value / scale.Divisor);
         m_points->append(at);
         if (!line || point.Edition != previous + 1) {
             line = new QLineSeries;
@@ -126,11 +128,10 @@ void FactChart::ShowSeries(const FactSeries& series, const QString& entity) {
     const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.1, 1.0);
     // A margin keeps the points off the frame, but takes no figure of a count below zero.
     const double bottom = low >= 0 ? std::max(low - margin, 0.0) : low - margin;
-    m_values->setRange(bottom / m_scale.Divisor, (high + margin) / m_scale.Divisor);
+    m_values->setRange(bottom / scale.Divisor, (high + margin) / scale.Divisor);
     m_values->applyNiceNumbers();
-    const QString unit = m_scale.Word.isEmpty()
-                             ? series.Of.Unit
-                             : series.Of.Unit + QStringLiteral(", ") + m_scale.Word;
+    const QString unit =
+        scale.Word.isEmpty() ? series.Of.Unit : series.Of.Unit + QStringLiteral(", ") + scale.Word;
     m_values->setTitleText(unit);
     chart()->setTitle(series.Of.Title + QStringLiteral(" of ") + entity);
     Recolour(); // the new lines

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "years/EntityYears.h"
-#include "years/ValueText.h"
 
 #include <QChartView>
 
@@ -28,7 +27,6 @@ public:
 
     // The point of an edition on the widget, or a null point where it has none.
     QPoint PointOf(int edition) const;
-    const AxisScale& Scale() const { return m_scale; }
 
 signals:
     // The pointer is over the point of an edition, or has left it (0).
@@ -47,7 +45,6 @@ private:
     QValueAxis* m_values;
     QScatterSeries* m_points;
     QList<QLineSeries*> m_lines;
-    AxisScale m_scale;
 };
 
 } // namespace years
