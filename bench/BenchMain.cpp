@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     AddDataFigures();
     AddPictureFigures();
     AddResultWindowFigures();
+    AddYearsWindowFigures();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -29,3 +29,4 @@ void AddDataFigures();
 void AddListFigures();
 void AddPictureFigures();
 void AddResultWindowFigures();
+void AddYearsWindowFigures();

@@ -7,7 +7,11 @@
   --edition 2025) and for a minimal Qt Widgets dialog with the same 273 texts;
 - first opening: in a fresh process, from Enter to the first paint of the result
   window's map, for Mundora and for a bare dialog with the same controls and the
-  same two decodes.
+  same two decodes;
+- the years window: start-up of the program with the window linked in (Qt Charts and
+  its data) and with only the loader of its module, each beside the minimal dialog;
+  and in a fresh process, from "Years..." to the chart's first paint, loading the
+  module, beside a bare dialog of the same parts in a process that links Qt Charts.
 
 The programs run alternately, each run a fresh process; the figures are medians.
 Windows go to Qt's offscreen platform, or with --platform xcb to an Xvfb server of
@@ -121,7 +125,10 @@ def main():
     minimal = build / "bench/process/mundora_minimal_dialog"
     probe = build / "bench/process/libmundora_first_paint_probe.so"
     opening = build / "bench/process/mundora_first_opening"
-    for needed in (mundora, minimal, probe, opening):
+    linked = build / "bench/process/mundora_years_linked"
+    loaded = build / "bench/process/mundora_years_loaded"
+    first_years = build / "bench/process/mundora_first_years"
+    for needed in (mundora, minimal, probe, opening, linked, loaded, first_years):
         if not needed.exists():
             sys.exit(f"{needed} is missing: cmake --build {args.build} --target bench")
 
@@ -134,10 +141,16 @@ def main():
             "mundora": lambda: start_up([mundora], probe, display.env),
             "mundora 2025": lambda: start_up([mundora, "--edition", "2025"], probe, display.env),
             "minimal": lambda: start_up([minimal], probe, display.env),
+            "years linked": lambda: start_up([linked], probe, display.env),
+            "years module": lambda: start_up([loaded], probe, display.env),
         })
         openings = alternate(args.runs, {
             "mundora": lambda: first_opening(opening, "mundora", display.env),
             "bare": lambda: first_opening(opening, "bare", display.env),
+        })
+        years_openings = alternate(args.runs, {
+            "module": lambda: first_opening(first_years, "module", display.env),
+            "bare": lambda: first_opening(first_years, "bare", display.env),
         })
     finally:
         display.close()
@@ -156,6 +169,16 @@ def main():
                    median(starts, "minimal", 1), "MiB", "<= 1.2x (minimal dialog)")
     report_row("first result window, Enter to map", median(openings, "mundora"),
                median(openings, "bare"), "ms", "< 30 ms, <= 1.5x (bare dialog)")
+    for way in ("linked", "module"):
+        report_row(f"start-up to first paint, years {way}", median(starts, f"years {way}", 0),
+                   median(starts, "minimal", 0), "ms", "<= 1.15x (minimal dialog)")
+        report_row(f"resident memory at first paint, years {way}",
+                   median(starts, f"years {way}", 1), median(starts, "minimal", 1), "MiB",
+                   "<= 1.2x (minimal dialog)")
+    report_row("start-up, years linked against module", median(starts, "years linked", 0),
+               median(starts, "years module", 0), "ms", "(what the module saves)")
+    report_row("first years window, to the chart", median(years_openings, "module"),
+               median(years_openings, "bare"), "ms", "(bare dialog, Qt Charts linked)")
 
 
 if __name__ == "__main__":

@@ -5,8 +5,10 @@
 # Runs apt-get as root, through sudo when started by another user.
 set -eu
 tests=false
-packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-wayland libxcb1-dev
-    fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
+# Debian 12's qt6-charts-dev lacks libqt6opengl6-dev, whose CMake package Qt Charts'
+# own needs.
+packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    qt6-wayland libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
 for argument in "$@"; do
     case $argument in
     --tests)

@@ -59,6 +59,16 @@ grab "$main" main-window.png
 xdotool windowfocus --sync "$main" key Return
 result=$(window '^France$')
 grab "$result" result-window.png
+# "Years..." (Alt+Y) opens France's years, where the country window offers it.
+xdotool windowfocus --sync "$result" key alt+y
+years=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid" \
+    --name '^France through the years$' | head -n 1 || true)
+if [ -n "$years" ]; then
+    grab "$years" years-window.png
+    xdotool windowfocus --sync "$years" key Escape
+else
+    echo "no years window: the country window offers no \"Years...\" yet" >&2
+fi
 xdotool windowfocus --sync "$result" key Escape
 
 # The Sort... button opens the region panel; its Sort... box and Africa narrow the list.

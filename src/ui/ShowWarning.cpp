@@ -7,8 +7,9 @@
 
 namespace ui {
 
-void ShowWarning(std::string_view text, std::string_view caption) {
-    QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok);
+void ShowWarning(std::string_view text, std::string_view caption, QWidget* owner) {
+    QMessageBox box(QMessageBox::Warning, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -24,6 +24,8 @@ public:
 
     QString Launcher() const { return Path(MUNDORA_INSTALL_BINDIR "/mundora"); }
     QString Program() const { return Path(MUNDORA_PROGRAM_DIR "/mundora"); }
+    // The years window's module, beside the program.
+    QString YearsModule() const { return Path(MUNDORA_PROGRAM_DIR "/" MUNDORA_YEARS_MODULE); }
     QString DataDir() const { return Path(MUNDORA_DATA_DIR); }
     QString DocDir() const { return Path(MUNDORA_INSTALL_DOCDIR); }
     QString DesktopEntry() const {
@@ -38,14 +40,15 @@ public:
                 .arg(size, extension));
     }
 
-    // Fails the running test unless the tree holds the launcher and the program, the
-    // pictures and default settings beside each other, the version history and the
-    // licences, the manual page, the desktop entry, metainfo and icons.
+    // Fails the running test unless the tree holds the launcher and the program with the
+    // years window's module, the pictures and default settings beside each other, the version
+    // history and the licences, the manual page, the desktop entry, metainfo and icons.
     void Check() const {
         for (const QString& program : {Launcher(), Program()}) {
             QVERIFY2(QFileInfo(program).isFile() && QFileInfo(program).isExecutable(),
                      qPrintable(program));
         }
+        QVERIFY2(QFileInfo(YearsModule()).isFile(), qPrintable(YearsModule()));
         for (const QString picturesDir : {"frc", "mrc"})
             CheckSameFiles(SourcePath("assets/" + picturesDir), DataDir() + "/" + picturesDir);
         QVERIFY(QFile::exists(DataDir() + "/Mundora.conf"));

@@ -102,6 +102,8 @@ private slots:
                                     << "libqt6widgets6";
         QTest::newRow("Qt's X11 platform and GIF decoder") << "Depends"
                                                            << "libqt6gui6";
+        QTest::newRow("Qt Charts, of the years window's module") << "Depends"
+                                                                 << "libqt6charts6";
         QTest::newRow("the dialogs' font") << "Depends"
                                            << "fonts-dejavu-extra";
         QTest::newRow("the capitals' time zones") << "Depends"

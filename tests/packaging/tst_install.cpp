@@ -11,10 +11,12 @@
 #include "support/ProgramEnvironment.h"
 #include "support/XServer.h"
 #include "ui/DialogUnits.h"
+#include "years/YearsModule.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -106,6 +108,17 @@ private slots:
     }
 
     void installedTreeHoldsEverything() { InstalledTree(Prefix(), Prefix()).Check(); }
+
+    // The installed module loads where it lies, with the libraries of the system, and
+    // is this build's.
+    void installedYearsModuleLoads() {
+        QLibrary module(InstalledTree(Prefix(), Prefix()).YearsModule());
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        const auto version =
+            reinterpret_cast<years::VersionFunction>(module.resolve(years::VersionSymbol));
+        QVERIFY(version);
+        QCOMPARE(version(), MUNDORA_VERSION);
+    }
 
     void desktopEntryAndMetainfoAreValidAndAgree() {
         const InstalledTree tree(Prefix(), Prefix());

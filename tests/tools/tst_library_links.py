@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the libraries' declared links are the graph their includes draw.
 
-Each folder of src/ (and res/) is the library mundora_<folder>, and its sources include
-other libraries' headers as "folder/Header.h". A library must link every library it
+Each folder of src/ (and res/) is the library mundora_<folder> (with the other libraries
+its CMakeLists.txt makes, which count as part of it), and its sources include other
+libraries' headers as "folder/Header.h". A library must link every library it
 includes from itself, not through another library that happens to pass it on, and a
 header's include must be a PUBLIC link, for whoever includes that header needs the other
 library too. README's code map must list the same links."""
@@ -70,11 +71,11 @@ def violations(links, includes):
 def tree_links():
     """{library: {linked library: scope}} of the tree, its own libraries only."""
     links = {library: {} for library in LIBRARY_DIRS}
-    for folder in LIBRARY_DIRS.values():
+    for library, folder in LIBRARY_DIRS.items():
         text = (folder / "CMakeLists.txt").read_text(encoding="utf-8")
-        for library, linked in declared_links(text).items():
-            links[library] = {other: scope for other, scope in linked.items()
-                              if other in LIBRARY_DIRS}
+        for linked in declared_links(text).values():
+            links[library].update({other: scope for other, scope in linked.items()
+                                   if other in LIBRARY_DIRS and other != library})
     return links
 
 
