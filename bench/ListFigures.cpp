@@ -124,8 +124,10 @@ void RegionStepMundora(benchmark::State& state) {
 void RegionStepBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     QStringList africa;
-    for (int row : DefaultEdition().Regions()[*RegionPanel::RegionOfBox(AfricaCheckId)].Members)
-        africa << ToQStrings(DefaultEdition().RegionTexts(row, SearchMode::Country));
+    for (int row : DefaultEdition().Regions()[*RegionPanel::RegionOfBox(AfricaCheckId)].Members) {
+        for (const RowText& entry : DefaultEdition().ListTextsOfRow(row, SearchMode::Country))
+            africa << ui::ToQString(entry.Text);
+    }
     for (auto _ : state) {
         bare.box->setChecked(false);
         for (const QString& text : africa) {

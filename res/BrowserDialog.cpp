@@ -15,6 +15,7 @@ constexpr ui::ControlTemplate kControls[] = {
     {OkId, ControlKind::DefaultPushButton, "OK", 341, 264, 6, 7, st::Hidden | st::TabStop},
     {CancelId, ControlKind::PushButton, "Cancel", 341, 263, 6, 8, st::Hidden},
     {SearchEditId, ControlKind::EditBox, "", 7, 255, 191, 16, st::TabStop | st::Border},
+    {MessageId, ControlKind::Label, "", 8, 272, 190, 9},
     {CountryListId, ControlKind::ListBox, "", 7, 55, 191, 199, st::TabStop},
     {PromptId, ControlKind::Label, "Select a Country:", 7, 42, 118, 8, st::Group},
     {CountryRadioId, ControlKind::RadioButton, "Country", 14, 19, 40, 8, st::TabStop},

@@ -42,6 +42,8 @@ inline constexpr int SortCheckId = 1074;
 inline constexpr int MapCheckId = 1075;
 inline constexpr int UpCommandId = 1076;
 inline constexpr int DownCommandId = 1077;
+// What the search found by another name, or why Enter opened nothing.
+inline constexpr int MessageId = 1078;
 } // namespace browser
 
 namespace result {

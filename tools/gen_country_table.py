@@ -38,10 +38,9 @@ LIST_COLUMNS = {"Country": "CountryTexts", "Capital": "CapitalTexts",
                 "InternetCode": "InternetTexts"}
 # A row's columns beside the fields: the entity of the Factbook archive that it shows
 # (its FIPS code); its capital's IANA time zone and the zone that stands for it where
-# a system lacks that name ("" for none); its entries in the list of each search mode;
-# and, by mode, the texts that a region checked again brings back where they are not
-# its list texts.
-ROW_COLUMNS = ["Entity", "TimeZone", "FallbackZone", *LIST_COLUMNS.values(), "RegionTexts"]
+# a system lacks that name ("" for none); and its entries in the list of each search
+# mode, which its regions take away and bring back.
+ROW_COLUMNS = ["Entity", "TimeZone", "FallbackZone", *LIST_COLUMNS.values()]
 # The edition's own keys: its year; what its windows' captions add ("" for nothing);
 # what --help says of it ("" for nothing); the modes whose list loses its first entry
 # after a fill; and the regions of the panel's boxes, in their order, each with the
@@ -129,8 +128,6 @@ def check_edition(year, edition, rows):
         for field in NUMBERS:
             if not isinstance(row[field], int):
                 raise ValueError(f"{year} row {expected} {field} must be a number")
-        if not set(row["RegionTexts"]) <= set(MODES):
-            raise ValueError(f"{year} row {expected}: RegionTexts of unknown modes")
     names = [row["Name"] for row in rows]
     if len(set(names)) != len(names):
         raise ValueError(f"{year}: two rows have the same Name")
@@ -200,9 +197,6 @@ def generate_edition(year, edition, rows, other_names):
     for mode in MODES:
         lines += row_texts(f"{mode}Texts",
                            [(row["row"], text) for row in rows for text in row[LIST_COLUMNS[mode]]])
-        lines += row_texts(f"{mode}RegionTexts",
-                           [(row["row"], text) for row in rows
-                            for text in row["RegionTexts"].get(mode, [])])
     names = name_index(rows, other_names)
     for mode in MODES:
         lines += [f"constexpr std::array<NameKey, {len(names[mode])}> {mode}Names = {{{{"]
@@ -232,7 +226,6 @@ def generate_edition(year, edition, rows, other_names):
               "    {" + ", ".join("true" if mode in edition["dropsFirstEntry"] else "false"
                                   for mode in MODES) + "},",
               "    {" + ", ".join(f"{mode}Texts" for mode in MODES) + "},",
-              "    {" + ", ".join(f"{mode}RegionTexts" for mode in MODES) + "},",
               "    Regions,",
               "    {" + ", ".join(f"{mode}Names" for mode in MODES) + "},",
               "    TranslatedNames,",

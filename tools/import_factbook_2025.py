@@ -145,7 +145,6 @@ def record_of(entity, currency_raw, old_row, sources):
     record["CapitalTexts"] = (judged_capitals["texts"] if judged_capitals
                               else capitals.list_texts(record["Capital"]))
     record["InternetTexts"] = [] if record["InternetCode"] == PLACEHOLDER else [record["InternetCode"]]
-    record["RegionTexts"] = {}
     record["Regions"] = regions.regions(entity, judgements["regions"])
     if new_picture:
         new_picture = {"code": new_picture.pop("code"), "name": name,

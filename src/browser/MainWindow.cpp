@@ -27,7 +27,8 @@ constexpr int FocusDelay = 2;
 MainWindow::MainWindow(std::string installDir, const Edition& edition, QWidget* parent)
     : ui::Dialog(res::BrowserDialog, parent)
     , m_installDir(std::move(installDir))
-    , m_edition(edition) {
+    , m_edition(edition)
+    , m_nameFinder(edition) {
     m_focusTimer.setSingleShot(true);
     m_focusTimer.setInterval(FocusDelay);
     connect(&m_focusTimer, &QTimer::timeout, this, &MainWindow::OnFocusTimer);
@@ -39,6 +40,8 @@ void MainWindow::SetUp() {
     m_searchEdit = Control<ui::EditBox>(SearchEditId);
     m_list = Control<ui::SortedListBox>(CountryListId);
     m_prompt = Control<QLabel>(PromptId);
+    m_message = Control<QLabel>(MessageId);
+    m_message->hide();
     m_countryRadio = Control<QRadioButton>(CountryRadioId);
     m_capitalRadio = Control<QRadioButton>(CapitalRadioId);
     m_internetCodeRadio = Control<QRadioButton>(InternetCodeRadioId);
@@ -117,7 +120,7 @@ void MainWindow::OnSortCheck() {
     const bool wasSorting = m_regionPanel->IsSortMode(); // before the click toggled the box
     const std::string selected = SelectedEntry();
     m_regionPanel->SetSortMode(true);
-    m_list->SelectString(-1, selected);
+    SelectEntryAgain(selected);
     // Every box shows checked again: the regions unchecked before must return too.
     if (wasSorting)
         SwitchSearchMode(CurrentSearchMode());
@@ -135,7 +138,7 @@ void MainWindow::OnRegionCheck(int box) {
         return;
     const std::string selected = SelectedEntry();
     m_regionPanel->UpdateList(*region, CurrentSearchMode());
-    m_list->SelectString(-1, selected); // the first entry that begins with the text selected before
+    SelectEntryAgain(selected);
 }
 
 void MainWindow::OnAboutButton() {

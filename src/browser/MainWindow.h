@@ -3,6 +3,7 @@
 
 #include "browser/RegionPanel.h"
 #include "data/Editions.h"
+#include "names/NameFinder.h"
 #include "ui/Dialog.h"
 
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QRadioButton;
@@ -57,6 +59,19 @@ private:
     std::string SelectedEntry() const;
     // Puts text in the search box; the same text again leaves the box as it is.
     void SetSearchText(const std::string& text);
+    // Selects the first entry from the top that begins with text, unless the entry
+    // selected is of that text: of two equal entries ("Kingston"), each keeps its own.
+    void SelectEntryAgain(const std::string& text);
+    // Finds the rows that the search box's text names by another name, where no entry
+    // begins with it, and selects the one or says which they are.
+    void FindByOtherNames(const QString& typed);
+    // "Deutschland: Germany" for one row that the text names by another name, "Congo:
+    // Congo, Democratic Republic of the or Congo, Republic of the" for several.
+    QString NamedRowsMessage() const;
+    // The entry of row in the list, where its region leaves it one; -1 for none.
+    int EntryOfRow(int row) const;
+    // Says text under the search box, and to screen readers; empty clears it.
+    void ShowMessage(const QString& text);
 
     // Keyboard and focus.
     void OnUp();
@@ -64,8 +79,13 @@ private:
     void OnFocusTimer();
     void SelectEditText(int first, int last);
 
-    // Opening the selected entry: Enter, double-click (OpenCountry.cpp).
+    // Opening the selected entry, or the row that the typed text names: Enter,
+    // double-click (OpenCountry.cpp).
     void OpenSelectedCountry();
+    // The row to open: the selected entry's, else the one row the search box's text
+    // names by another name; none, said under the search box, where it names none or
+    // several.
+    std::optional<int> RowToOpen();
 
     // The region panel's handlers.
     void OnSortButton();
@@ -78,14 +98,16 @@ private:
 
     const std::string m_installDir;
     const Edition& m_edition;
-    // The row opened last, which a text that names no row opens again.
-    std::optional<int> m_openedRow;
+    const names::NameFinder m_nameFinder;
+    // The rows that the search box's text names by other names, where it begins no entry.
+    std::vector<names::NamedRow> m_named;
     QTimer m_focusTimer;
     bool m_panelOpen = false;
 
     ui::EditBox* m_searchEdit = nullptr;
     ui::SortedListBox* m_list = nullptr;
     QLabel* m_prompt = nullptr;
+    QLabel* m_message = nullptr;
     QRadioButton* m_countryRadio = nullptr;
     QRadioButton* m_capitalRadio = nullptr;
     QRadioButton* m_internetCodeRadio = nullptr;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/RegionPanel.h"
 
-#include "platform/TextCompare.h"
 #include "ui/Dialog.h"
 #include "ui/SortedListBox.h"
 
@@ -68,30 +67,17 @@ void RegionPanel::CheckEveryRegion() {
 
 void RegionPanel::UpdateList(std::size_t region, SearchMode mode) {
     const RegionData& changed = m_edition.Regions()[region];
-    if (m_regionBoxes[region]->isChecked()) {
-        for (std::string_view text : OwnTexts(changed, mode, &Edition::RegionTexts))
-            m_list.AddString(text);
-        return;
-    }
-    const std::vector<std::string_view> removals =
-        OwnTexts(changed, mode, &Edition::RegionRemovals);
-    for (auto text = removals.begin(); text != removals.end(); ++text) {
-        // One entry per distinct text; an entry that merely begins with it stays.
-        const auto sameText = [text](std::string_view other) {
-            return platform::EqualsIgnoringCase(other, *text);
-        };
-        if (std::any_of(removals.begin(), text, sameText))
-            continue;
-        const int index = m_list.FindStringExact(-1, *text);
-        if (index >= 0)
+    const bool checked = m_regionBoxes[region]->isChecked();
+    for (const RowText& entry : OwnEntries(changed, mode)) {
+        if (checked) {
+            m_list.AddString(entry.Text, entry.Row);
+        } else if (const int index = m_list.FindEntry(entry.Text, entry.Row); index >= 0) {
             m_list.DeleteString(index);
+        }
     }
 }
 
-std::vector<std::string_view>
-RegionPanel::OwnTexts(const RegionData& region, SearchMode mode,
-                      std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode)
-                          const) const {
+std::vector<RowText> RegionPanel::OwnEntries(const RegionData& region, SearchMode mode) const {
     // A row of two regions is listed once while either of them is checked, so a region
     // leaves that row's texts alone while its other region is checked.
     const std::span<const RegionData> regions = m_edition.Regions();
@@ -103,12 +89,12 @@ RegionPanel::OwnTexts(const RegionData& region, SearchMode mode,
         }
         return false;
     };
-    std::vector<std::string_view> texts;
+    std::vector<RowText> entries;
     for (int row : region.Members) {
-        if (listedByAnother(row))
-            continue;
-        for (std::string_view text : (m_edition.*textsOfRow)(row, mode))
-            texts.push_back(text);
+        if (!listedByAnother(row)) {
+            const std::span<const RowText> own = m_edition.ListTextsOfRow(row, mode);
+            entries.insert(entries.end(), own.begin(), own.end());
+        }
     }
-    return texts;
+    return entries;
 }

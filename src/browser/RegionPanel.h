@@ -60,16 +60,14 @@ public:
     // Shows every region box checked, as a full list has them.
     void CheckEveryRegion();
 
-    // Brings the entries of the mode's list that region adds back into the list while its
-    // box shows checked, or takes them out while it does not.
+    // Brings the region's entries of the mode's list back into the list while its box
+    // shows checked, or takes them out while it does not: every entry it took away,
+    // aliases included, each entry with its own row.
     void UpdateList(std::size_t region, SearchMode mode);
 
 private:
-    // The texts of the region's rows that no other checked region lists, as textsOfRow
-    // gives them.
-    std::vector<std::string_view>
-    OwnTexts(const RegionData& region, SearchMode mode,
-             std::vector<std::string_view> (Edition::*textsOfRow)(int, SearchMode) const) const;
+    // The entries of the region's rows that no other checked region lists.
+    std::vector<RowText> OwnEntries(const RegionData& region, SearchMode mode) const;
 
     const Edition& m_edition;
     ui::SortedListBox& m_list;

@@ -5916,13 +5916,6 @@ constexpr std::array<RowText, 273> CountryTexts = {{
     {267, "Taiwan"sv},
 }};
 
-constexpr std::array<RowText, 4> CountryRegionTexts = {{
-    {14, "Ashmoreand Cartier Islands"sv},
-    {108, "Holy See (Vatican City)"sv},
-    {252, "United Kingdom"sv},
-    {253, "United States"sv},
-}};
-
 constexpr std::array<RowText, 228> CapitalTexts = {{
     {1, "Kabul"sv},
     {2, "Tirana"sv},
@@ -6152,10 +6145,6 @@ constexpr std::array<RowText, 228> CapitalTexts = {{
     {265, "Lusaka"sv},
     {266, "Harare"sv},
     {267, "Taipei"sv},
-}};
-
-constexpr std::array<RowText, 1> CapitalRegionTexts = {{
-    {128, "'Amman"sv},
 }};
 
 constexpr std::array<RowText, 236> InternetCodeTexts = {{
@@ -6395,9 +6384,6 @@ constexpr std::array<RowText, 236> InternetCodeTexts = {{
     {265, ".zm"sv},
     {266, ".zw"sv},
     {267, ".tw"sv},
-}};
-
-constexpr std::array<RowText, 0> InternetCodeRegionTexts = {{
 }};
 
 constexpr std::array<NameKey, 1416> CountryNames = {{
@@ -8846,7 +8832,6 @@ const EditionData Edition2004Data = {
     Rows,
     {false, true, true},
     {CountryTexts, CapitalTexts, InternetCodeTexts},
-    {CountryRegionTexts, CapitalRegionTexts, InternetCodeRegionTexts},
     Regions,
     {CountryNames, CapitalNames, InternetCodeNames},
     TranslatedNames,

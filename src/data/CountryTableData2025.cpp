@@ -5718,9 +5718,6 @@ constexpr std::array<RowText, 264> CountryTexts = {{
     {258, "Zimbabwe"sv},
 }};
 
-constexpr std::array<RowText, 0> CountryRegionTexts = {{
-}};
-
 constexpr std::array<RowText, 240> CapitalTexts = {{
     {1, "Kabul"sv},
     {2, "Episkopi Cantonment"sv},
@@ -5962,9 +5959,6 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {256, "Sanaa"sv},
     {257, "Lusaka"sv},
     {258, "Harare"sv},
-}};
-
-constexpr std::array<RowText, 0> CapitalRegionTexts = {{
 }};
 
 constexpr std::array<RowText, 241> InternetCodeTexts = {{
@@ -6209,9 +6203,6 @@ constexpr std::array<RowText, 241> InternetCodeTexts = {{
     {256, ".ye"sv},
     {257, ".zm"sv},
     {258, ".zw"sv},
-}};
-
-constexpr std::array<RowText, 0> InternetCodeRegionTexts = {{
 }};
 
 constexpr std::array<NameKey, 1414> CountryNames = {{
@@ -8664,7 +8655,6 @@ const EditionData Edition2025Data = {
     Rows,
     {false, false, false},
     {CountryTexts, CapitalTexts, InternetCodeTexts},
-    {CountryRegionTexts, CapitalRegionTexts, InternetCodeRegionTexts},
     Regions,
     {CountryNames, CapitalNames, InternetCodeNames},
     TranslatedNames,

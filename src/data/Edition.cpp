@@ -43,11 +43,6 @@ constexpr std::array<std::size_t, 3> KeyFields = {TextIndex(&CountryRecord::Name
                                                   TextIndex(&CountryRecord::Capital),
                                                   TextIndex(&CountryRecord::InternetCode)};
 
-void Append(std::vector<std::string_view>& texts, std::span<const RowText> more) {
-    for (const RowText& text : more)
-        texts.push_back(text.Text);
-}
-
 } // namespace
 
 bool RegionData::Contains(int row) const {
@@ -85,30 +80,13 @@ ClockRule Edition::Clock(int row) const {
 
 std::vector<std::string_view> Edition::ListTexts(SearchMode mode) const {
     std::vector<std::string_view> texts;
-    Append(texts, m_data->ListTexts[ModeIndex(mode)]);
+    for (const RowText& entry : ListEntries(mode))
+        texts.push_back(entry.Text);
     return texts;
 }
 
 std::span<const RowText> Edition::ListTextsOfRow(int row, SearchMode mode) const {
     return TextsOfRow(m_data->ListTexts[ModeIndex(mode)], row);
-}
-
-std::vector<std::string_view> Edition::RegionTexts(int row, SearchMode mode) const {
-    std::span<const RowText> own = TextsOfRow(m_data->RegionTexts[ModeIndex(mode)], row);
-    if (own.empty())
-        own = ListTextsOfRow(row, mode);
-    std::vector<std::string_view> texts;
-    Append(texts, own);
-    return texts;
-}
-
-std::vector<std::string_view> Edition::RegionRemovals(int row, SearchMode mode) const {
-    std::vector<std::string_view> texts = RegionTexts(row, mode);
-    for (const RowText& listed : ListTextsOfRow(row, mode)) {
-        if (std::find(texts.begin(), texts.end(), listed.Text) == texts.end())
-            texts.push_back(listed.Text);
-    }
-    return texts;
 }
 
 std::span<const NameKey> Edition::NamesStartingWith(SearchMode mode,
@@ -135,12 +113,10 @@ std::optional<int> Edition::FindRow(std::string_view text) const {
                 note(row);
         }
     }
-    for (const auto& table : {m_data->ListTexts, m_data->RegionTexts}) {
-        for (std::span<const RowText> texts : table) {
-            for (const RowText& key : texts) {
-                if (key.Text == text)
-                    note(key.Row);
-            }
+    for (std::span<const RowText> texts : m_data->ListTexts) {
+        for (const RowText& key : texts) {
+            if (key.Text == text)
+                note(key.Row);
         }
     }
     return found;

@@ -34,20 +34,20 @@ public:
     std::string_view Entity(int row) const;
     ClockRule Clock(int row) const;
 
-    // Every entry of the mode's full list, by ascending row.
+    // Every entry of the mode's full list with its row, by ascending row.
+    std::span<const RowText> ListEntries(SearchMode mode) const {
+        return m_data->ListTexts[ModeIndex(mode)];
+    }
+    // The texts of ListEntries.
     std::vector<std::string_view> ListTexts(SearchMode mode) const;
     // Whether a fill of the list then drops the entry that stands first.
     bool DropsFirstEntry(SearchMode mode) const { return m_data->DropsFirstEntry[ModeIndex(mode)]; }
-    // The row's entries in the mode's full list.
+    // The row's entries in the mode's full list, which its regions take away and bring
+    // back.
     std::span<const RowText> ListTextsOfRow(int row, SearchMode mode) const;
 
     // The regions of the panel's boxes, in their order.
     std::span<const RegionData> Regions() const { return m_data->Regions; }
-    // What a region checked again brings back of the row.
-    std::vector<std::string_view> RegionTexts(int row, SearchMode mode) const;
-    // What a region unchecked takes away of the row: its region texts and its entries
-    // in the full list.
-    std::vector<std::string_view> RegionRemovals(int row, SearchMode mode) const;
 
     // The names of the mode whose matching key begins with keyPrefix, by key.
     std::span<const NameKey> NamesStartingWith(SearchMode mode, std::string_view keyPrefix) const;
@@ -55,7 +55,7 @@ public:
     std::span<const RowText> TranslatedNames() const { return m_data->TranslatedNames; }
 
     // The row that text stands for: the row whose Name, Capital or InternetCode (never
-    // "NA") or one of whose list or region texts is exactly text; the highest of
+    // "NA") or one of whose list texts is exactly text; the highest of
     // several; none for an empty text.
     std::optional<int> FindRow(std::string_view text) const;
 

@@ -54,9 +54,6 @@ struct EditionData {
     std::array<bool, SearchModes.size()> DropsFirstEntry;
     // By mode: every entry of the full list, by ascending row.
     std::array<std::span<const RowText>, SearchModes.size()> ListTexts;
-    // By mode: what a region checked again brings back of a row, where that is not the
-    // row's list texts; by ascending row.
-    std::array<std::span<const RowText>, SearchModes.size()> RegionTexts;
     std::span<const RegionData> Regions;
     // By mode: every name of every row, its list entries and its other names (former,
     // local, other English forms ...), sorted by key (its bytes) and row.

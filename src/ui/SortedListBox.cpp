@@ -14,41 +14,51 @@ namespace ui {
 
 namespace {
 
+// An entry as the list keeps it.
+struct Entry {
+    std::string Text;
+    int Data;
+};
+
 bool SortsBefore(std::string_view a, std::string_view b) {
     return platform::CompareIgnoringCase(a, b) < 0;
 }
 
+bool EntrySortsBefore(const Entry& a, const Entry& b) {
+    return SortsBefore(a.Text, b.Text);
+}
+
 } // namespace
 
-// The entries' texts, in list order, shown read-only.
+// The entries, in list order, their texts shown read-only.
 class SortedListBox::Entries : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    std::vector<std::string> texts;
+    std::vector<Entry> entries;
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(texts.size());
+        return parent.isValid() ? 0 : static_cast<int>(entries.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
-        return ToQString(texts[static_cast<std::size_t>(index.row())]);
+        return ToQString(entries[static_cast<std::size_t>(index.row())].Text);
     }
 
-    void Insert(int row, std::string_view text) {
+    void Insert(int row, Entry entry) {
         beginInsertRows({}, row, row);
-        texts.emplace(texts.begin() + row, text);
+        entries.insert(entries.begin() + row, std::move(entry));
         endInsertRows();
     }
     void Remove(int row) {
         beginRemoveRows({}, row, row);
-        texts.erase(texts.begin() + row);
+        entries.erase(entries.begin() + row);
         endRemoveRows();
     }
-    void Reset(std::vector<std::string> newTexts) {
+    void Reset(std::vector<Entry> newEntries) {
         beginResetModel();
-        texts = std::move(newTexts);
+        entries = std::move(newEntries);
         endResetModel();
     }
 };
@@ -74,33 +84,50 @@ SortedListBox::SortedListBox(QWidget* parent)
 SortedListBox::~SortedListBox() = default;
 
 int SortedListBox::GetCount() const {
-    return static_cast<int>(m_entries->texts.size());
+    return static_cast<int>(m_entries->entries.size());
 }
 
 const std::string& SortedListBox::GetText(int index) const {
-    return m_entries->texts.at(static_cast<std::size_t>(index));
+    return m_entries->entries.at(static_cast<std::size_t>(index)).Text;
 }
 
-int SortedListBox::AddString(std::string_view text) {
-    const std::vector<std::string>& texts = m_entries->texts;
-    const auto at = std::upper_bound(texts.begin(), texts.end(), text, SortsBefore);
-    const int index = static_cast<int>(at - texts.begin());
+int SortedListBox::GetItemData(int index) const {
+    return m_entries->entries.at(static_cast<std::size_t>(index)).Data;
+}
+
+int SortedListBox::AddString(std::string_view text, int itemData) {
+    const std::vector<Entry>& entries = m_entries->entries;
+    const auto at = std::upper_bound(
+        entries.begin(), entries.end(), text,
+        [](std::string_view added, const Entry& entry) { return SortsBefore(added, entry.Text); });
+    const int index = static_cast<int>(at - entries.begin());
     const QSignalBlocker blocker(this);
-    m_entries->Insert(index, text);
+    m_entries->Insert(index, {std::string(text), itemData});
     return index;
 }
 
-void SortedListBox::AddStrings(std::span<const std::string_view> texts) {
+void SortedListBox::AddStrings(std::span<const ListEntry> entries) {
     if (GetCount() != 0) {
-        for (std::string_view text : texts)
-            AddString(text);
+        for (const ListEntry& entry : entries)
+            AddString(entry.Text, entry.Data);
         return;
     }
     // A stable sort keeps equal texts in the order given, as AddString does.
-    std::vector<std::string> sorted(texts.begin(), texts.end());
-    std::stable_sort(sorted.begin(), sorted.end(), SortsBefore);
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const ListEntry& entry : entries)
+        sorted.push_back({std::string(entry.Text), entry.Data});
+    std::stable_sort(sorted.begin(), sorted.end(), EntrySortsBefore);
     const QSignalBlocker blocker(this);
     m_entries->Reset(std::move(sorted));
+}
+
+void SortedListBox::AddStrings(std::span<const std::string_view> texts) {
+    std::vector<ListEntry> entries;
+    entries.reserve(texts.size());
+    for (std::string_view text : texts)
+        entries.push_back({text});
+    AddStrings(entries);
 }
 
 int SortedListBox::DeleteString(int index) {
@@ -142,14 +169,14 @@ int SortedListBox::SetCurSel(int index) {
 }
 
 template <class Match> int SortedListBox::Find(int startAfter, Match match) const {
-    const std::vector<std::string>& texts = m_entries->texts;
+    const std::vector<Entry>& entries = m_entries->entries;
     const int count = GetCount();
     if (count == 0)
         return -1;
     const int first = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
     for (int n = 0; n < count; ++n) {
         const int i = (first + n) % count;
-        if (match(texts[static_cast<std::size_t>(i)]))
+        if (match(entries[static_cast<std::size_t>(i)].Text))
             return i;
     }
     return -1;
@@ -173,6 +200,15 @@ int SortedListBox::SelectString(int startAfter, std::string_view prefix) {
 int SortedListBox::FindStringExact(int startAfter, std::string_view text) const {
     return Find(startAfter,
                 [text](const std::string& t) { return platform::EqualsIgnoringCase(t, text); });
+}
+
+int SortedListBox::FindEntry(std::string_view text, int itemData) const {
+    const std::vector<Entry>& entries = m_entries->entries;
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [text, itemData](const Entry& e) {
+            return e.Data == itemData && platform::EqualsIgnoringCase(e.Text, text);
+        });
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
 void SortedListBox::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,13 @@
 
 namespace ui {
 
+// An entry of a list: its text, and a number of the program's own that the list keeps
+// with it and never shows (-1 for none).
+struct ListEntry {
+    std::string_view Text;
+    int Data = -1;
+};
+
 // A single-selection list that keeps its entries sorted without regard to case and
 // allows equal texts. Its texts are the only copy: the view shows them through a model
 // that nobody else can change. Changes made through its operations never emit the user
@@ -20,10 +27,12 @@ public:
     explicit SortedListBox(QWidget* parent = nullptr);
     ~SortedListBox() override;
 
-    // Inserts the text at its sorted place, after any equal texts; returns its index.
-    int AddString(std::string_view text);
-    // AddString for each text in turn, in one step where the list is empty: a whole
+    // Inserts the text, with its number, at its sorted place, after any equal texts;
+    // returns its index.
+    int AddString(std::string_view text, int itemData = -1);
+    // AddString for each entry in turn, in one step where the list is empty: a whole
     // list costs the view one insertion instead of one per entry.
+    void AddStrings(std::span<const ListEntry> entries);
     void AddStrings(std::span<const std::string_view> texts);
     // Returns the number of entries left, or -1 for an index outside the list. Deleting
     // the selected entry leaves no selection, and deleting an entry while none is
@@ -33,6 +42,8 @@ public:
 
     int GetCount() const;
     const std::string& GetText(int index) const;
+    // The number kept with the entry at index.
+    int GetItemData(int index) const;
     // The selected index, or -1.
     int GetCurSel() const;
     // Selects index (-1 clears the selection); an index outside the list changes nothing
@@ -47,6 +58,9 @@ public:
     int SelectString(int startAfter, std::string_view prefix);
     // As FindString, for the whole text.
     int FindStringExact(int startAfter, std::string_view text) const;
+    // The first entry from the top whose whole text is text, without regard to case, and
+    // whose number is itemData; -1 when none is.
+    int FindEntry(std::string_view text, int itemData) const;
 
 signals:
     void selectionChangedByUser();

@@ -203,6 +203,20 @@ private slots:
         QCOMPARE(window->Children(), opened);
     }
 
+    // A name that no entry begins with but that names a country: the search box describes
+    // what it found, as the message under it shows; a screen reader says it.
+    void searchByAnotherName() {
+        QVERIFY(Type(MainWindowTitle, {"D", "e", "u", "t", "s", "c", "h", "l", "a", "n", "d"}));
+        const auto found = [](const Accessible& shown) {
+            const Accessible* edit = shown.Child("text", "Select Country:");
+            return edit && edit->description == "Deutschland: Germany";
+        };
+        std::optional<Accessible> window = WaitForWindow(MainWindowTitle, found);
+        QVERIFY(window);
+        QVERIFY(window->Children().contains("label: Deutschland: Germany"));
+        QVERIFY(window->Child("text", "Select Country:")->states.contains("focused"));
+    }
+
     // The region boxes, enabled and checked in Sort mode; the hidden "America" and
     // "Other" stay out although they are enabled too.
     void regionPanel() {

@@ -122,8 +122,9 @@ private slots:
             {"country World", &support::Facts2004(), CountryRadioId, "World", 0, Gesture::Enter, 0},
             {"country Taiwan", &support::Facts2004(), CountryRadioId, "Taiwan", 0,
              Gesture::DoubleClick, 267},
+            // Each "Kingston" opens its own country.
             {"capital first Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 0,
-             Gesture::Enter, 182},
+             Gesture::Enter, 122},
             {"capital second Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 1,
              Gesture::DoubleClick, 182},
             {"capital Porto-Novo", &support::Facts2004(), CapitalRadioId, "Porto-Novo", 0,
@@ -206,25 +207,28 @@ private slots:
         QCOMPARE(Edit(*dlg)->text(), QString("France"));
     }
 
-    // A search that found nothing opens the record opened last again; before any
-    // opening, the empty record.
-    void enterWithoutASelection() {
+    // A text that names no country opens nothing, before the first opening or after
+    // one: the main window says so and keeps the text selected for retyping.
+    void enterOnATextThatNamesNothing() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        TypeText(*dlg, "xyz");
-        QCOMPARE(Selected(*dlg), QString("(none)"));
-        const auto first = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
-        QVERIFY(first);
-        QCOMPARE(first->Caption, QString());
-        QCOMPARE(first->CapitalBox, QString());
-        QCOMPARE(Edit(*dlg)->text(), QString());
-
-        TypeText(*dlg, "Jap");
-        QVERIFY(OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); }));
-        TypeText(*dlg, "xyz");
-        const auto again = OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
-        QVERIFY(again);
-        QCOMPARE(again->Caption, QString("Japan"));
+        const auto enterOn = [&](const QString& text) {
+            TypeText(*dlg, text);
+            return OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
+        };
+        QVERIFY(!enterOn("Zzyzx"));
+        QCOMPARE(dlg->Control<QLabel>(res::browser::MessageId)->text(),
+                 QString("No country is called Zzyzx"));
+        QCOMPARE(Edit(*dlg)->text(), QString("Zzyzx"));
+        QCOMPARE(Edit(*dlg)->selectedText(), QString("Zzyzx"));
+        QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
+        const auto japan = enterOn("Jap");
+        QVERIFY(japan);
+        QCOMPARE(japan->Caption, QString("Japan"));
+        QVERIFY(!enterOn("Zzyzx"));
+        QVERIFY(!enterOn(""));
+        QCOMPARE(dlg->Control<QLabel>(res::browser::MessageId)->text(),
+                 QString("Type a name first"));
     }
 
     // Every row of the 2025 edition, opened from its name: its facts, flag and map.

@@ -176,26 +176,13 @@ private slots:
     void everyRegionOffAndOnAgain_data() {
         QTest::addColumn<int>("radio");
         QTest::addColumn<SearchMode>("mode");
-        QTest::addColumn<QStringList>("gone");
-        QTest::addColumn<QStringList>("stored");
-        QTest::newRow("country") << CountryRadioId << SearchMode::Country
-                                 << QStringList{"USA",
-                                                "UK",
-                                                "GB",
-                                                "Great Britain",
-                                                "Vatican City(Holy See)",
-                                                "Ashmore and Cartier Islands"}
-                                 << QStringList{"Ashmoreand Cartier Islands"};
-        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital << QStringList{"Amman"}
-                                 << QStringList{"'Amman"};
-        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode
-                                  << QStringList{} << QStringList{};
+        QTest::newRow("country") << CountryRadioId << SearchMode::Country;
+        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital;
+        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode;
     }
     void everyRegionOffAndOnAgain() {
         QFETCH(int, radio);
         QFETCH(SearchMode, mode);
-        QFETCH(QStringList, gone);
-        QFETCH(QStringList, stored);
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         const QString first = Edit(*dlg)->text();
@@ -207,12 +194,8 @@ private slots:
         for (int id : RegionPanel::RegionBoxIds)
             Click(*dlg, id);
         QVERIFY(AllRegionsChecked(*dlg));
-        // All that the mode's fill adds, before it drops its first entry, less the aliases.
-        QStringList expected = ToStringList(DefaultEdition().ListTexts(mode));
-        for (const QString& text : gone)
-            expected.removeAll(text);
-        expected << stored;
-        QCOMPARE(Sorted(Entries(*dlg)), Sorted(expected));
+        // All that the mode's fill adds, the entry that it then drops and the aliases too.
+        QCOMPARE(Sorted(Entries(*dlg)), Sorted(ToStringList(DefaultEdition().ListTexts(mode))));
     }
 
     // In 2025 each region takes its members' entries out of the list and, checked again,
@@ -239,8 +222,8 @@ private slots:
             for (int row : regions[i].Members) {
                 if (std::ranges::count_if(regions, [row](auto& r) { return r.Contains(row); }) > 1)
                     continue;
-                for (std::string_view text : table.RegionTexts(row, mode))
-                    without.removeOne(QString::fromStdString(std::string(text)));
+                for (const RowText& entry : table.ListTextsOfRow(row, mode))
+                    without.removeOne(QString::fromStdString(std::string(entry.Text)));
             }
             const char* caption = regions[i].Caption.data();
             Click(*dlg, RegionPanel::RegionBoxIds[i]);
@@ -270,10 +253,11 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
-        QCOMPARE(Removed(full, Entries(*dlg)), QStringList{"USA"});
+        // It brings back all it took away, its alias too.
+        QCOMPARE(Removed(full, Entries(*dlg)), QStringList());
         QCOMPARE(Removed(Entries(*dlg), without),
                  (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
-                              "United States"}));
+                              "United States", "USA"}));
     }
 
     void lastRegionAfricaLeavesNothing() {

@@ -113,12 +113,15 @@ private slots:
         QVERIFY(dlg);
         Click(*dlg, CapitalRadioId);
         QCOMPARE(Entries(*dlg).count("Kingston"), 2);
-        // The second "Kingston" cannot be reached: the exchange selects the first again.
+        // Each "Kingston" keeps its own selection: Down reaches the second, Up the first.
         const int first = List(*dlg)->FindStringExact(-1, "Kingston");
         List(*dlg)->SetCurSel(first);
         QTest::keyClick(Edit(*dlg), Qt::Key_Down);
-        QCOMPARE(List(*dlg)->GetCurSel(), first);
+        QCOMPARE(List(*dlg)->GetCurSel(), first + 1);
         QCOMPARE(Edit(*dlg)->text(), QString("Kingston"));
+        QVERIFY(List(*dlg)->GetItemData(first) != List(*dlg)->GetItemData(first + 1));
+        QTest::keyClick(Edit(*dlg), Qt::Key_Up);
+        QCOMPARE(List(*dlg)->GetCurSel(), first);
     }
 
     void typingSelectsTheNearestEntry_data() {

@@ -93,7 +93,8 @@ private slots:
         for (SearchMode mode : SearchModes) {
             std::map<std::string, int> entries;
             for (int row = 0; row < Facts.RowCount(); ++row) {
-                for (std::string_view text : Facts.RegionTexts(row, mode)) {
+                for (const RowText& entry : Facts.ListTextsOfRow(row, mode)) {
+                    const std::string_view text = entry.Text;
                     QVERIFY2(!text.empty() && text != "NA", qPrintable(RowName(row)));
                     QCOMPARE(Facts.FindRow(text), std::optional<int>(row));
                     QVERIFY2(entries.emplace(Lower(std::string(text)), row).second,
@@ -138,8 +139,7 @@ private slots:
     }
 
     // The regions are the panel's boxes, those of 2004, and hold every row; together
-    // their texts are the full lists, a row of two regions counted once, and a region
-    // takes away exactly what it brings back.
+    // their texts are the full lists, a row of two regions counted once.
     void regionsCoverEveryEntry() {
         const std::span<const RegionData> regions = Facts.Regions();
         const std::span<const RegionData> boxes = support::Facts2004().Regions();
@@ -155,9 +155,8 @@ private slots:
         for (SearchMode mode : SearchModes) {
             std::vector<std::string_view> covered;
             for (int row = 0; row < Facts.RowCount(); ++row) {
-                const std::vector<std::string_view> texts = Facts.RegionTexts(row, mode);
-                covered.insert(covered.end(), texts.begin(), texts.end());
-                QVERIFY(Facts.RegionRemovals(row, mode) == texts);
+                for (const RowText& entry : Facts.ListTextsOfRow(row, mode))
+                    covered.push_back(entry.Text);
             }
             std::vector<std::string_view> full = Facts.ListTexts(mode);
             std::sort(covered.begin(), covered.end());

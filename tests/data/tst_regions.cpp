@@ -14,36 +14,18 @@ using ui::ToQString;
 const Edition& Facts = support::Facts2004();
 const std::span<const RegionData> Regions = Facts.Regions();
 
-QStringList ToStringList(std::span<const std::string_view> texts) {
-    QStringList list;
-    for (std::string_view text : texts)
-        list << ToQString(text);
-    return list;
-}
-
-// What a region checked brings back, member by member.
+// What a region takes away and brings back: its members' entries, member by member.
 QStringList RegionTexts(const RegionData& region, SearchMode mode) {
     QStringList texts;
-    for (int row : region.Members)
-        texts << ToStringList(Facts.RegionTexts(row, mode));
+    for (int row : region.Members) {
+        for (const RowText& entry : Facts.ListTextsOfRow(row, mode))
+            texts << ToQString(entry.Text);
+    }
     return texts;
 }
 
 QStringList TextsOf(int region, SearchMode mode) {
     return RegionTexts(Regions[static_cast<std::size_t>(region)], mode);
-}
-
-// What a region unchecked takes away besides what it brings back when checked.
-QStringList ExtraRemovals(const RegionData& region, SearchMode mode) {
-    QStringList extras;
-    for (int row : region.Members) {
-        const QStringList own = ToStringList(Facts.RegionTexts(row, mode));
-        for (const QString& text : ToStringList(Facts.RegionRemovals(row, mode))) {
-            if (!own.contains(text))
-                extras << text;
-        }
-    }
-    return extras;
 }
 
 } // namespace
@@ -60,11 +42,13 @@ private slots:
         QTest::addColumn<int>("internet");
         QTest::newRow("Central America")
             << 0 << "Central America and the Caribbean" << 32 << 32 << 31 << 31;
-        QTest::newRow("North America") << 1 << "North America" << 5 << 5 << 5 << 5;
+        // Aliases count with their rows: "USA"; "UK", "GB", "Great Britain" and
+        // "Vatican City(Holy See)".
+        QTest::newRow("North America") << 1 << "North America" << 5 << 6 << 5 << 5;
         QTest::newRow("South America") << 2 << "South America" << 14 << 14 << 14 << 14;
         QTest::newRow("Africa") << 3 << "Africa" << 60 << 60 << 54 << 54;
         QTest::newRow("Asia") << 4 << "Asia" << 58 << 58 << 51 << 54;
-        QTest::newRow("Europe") << 5 << "Europe" << 48 << 48 << 48 << 49;
+        QTest::newRow("Europe") << 5 << "Europe" << 48 << 52 << 48 << 49;
         QTest::newRow("Oceania") << 6 << "Oceania" << 34 << 34 << 22 << 25;
         QTest::newRow("Antarctic") << 7 << "Antarctic Region  " << 6 << 6 << 0 << 2;
         QTest::newRow("Arctic") << 8 << "Arctic Region" << 5 << 5 << 3 << 3;
@@ -391,22 +375,35 @@ private slots:
         }
     }
 
-    void extraRemovals() {
-        const std::map<std::pair<int, SearchMode>, QStringList> expected = {
-            {{1, SearchMode::Country}, {"USA"}},
-            {{4, SearchMode::Country}, {"Ashmore and Cartier Islands"}},
-            {{4, SearchMode::Capital}, {"Amman"}},
-            {{5, SearchMode::Country}, {"GB", "Great Britain", "UK", "Vatican City(Holy See)"}},
-        };
-        for (std::size_t region = 0; region < Regions.size(); ++region) {
-            for (SearchMode mode :
-                 {SearchMode::Country, SearchMode::Capital, SearchMode::InternetCode}) {
-                const auto it = expected.find({static_cast<int>(region), mode});
-                QStringList extras = ExtraRemovals(Regions[region], mode);
-                extras.sort();
-                QCOMPARE(extras, it == expected.end() ? QStringList() : it->second);
-            }
-        }
+    // A region checked again brings back everything it took away: the entries under which
+    // the full lists show its members, aliases included, never a stored form that no full
+    // list shows.
+    void regionsBringBackWhatTheyTookAway_data() {
+        QTest::addColumn<int>("region"); // index in Regions
+        QTest::addColumn<SearchMode>("mode");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("never");
+        QTest::newRow("North America's alias")
+            << 1 << SearchMode::Country << QStringList{"USA", "United States"} << QStringList{};
+        QTest::newRow("Ashmore as listed")
+            << 4 << SearchMode::Country << QStringList{"Ashmore and Cartier Islands"}
+            << QStringList{"Ashmoreand Cartier Islands"};
+        QTest::newRow("Amman as listed")
+            << 4 << SearchMode::Capital << QStringList{"Amman"} << QStringList{"'Amman"};
+        QTest::newRow("Europe's aliases")
+            << 5 << SearchMode::Country
+            << QStringList{"GB", "Great Britain", "UK", "Vatican City(Holy See)"} << QStringList{};
+    }
+    void regionsBringBackWhatTheyTookAway() {
+        QFETCH(int, region);
+        QFETCH(SearchMode, mode);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, never);
+        const QStringList regionTexts = TextsOf(region, mode);
+        for (const QString& text : texts)
+            QVERIFY2(regionTexts.count(text) == 1, qPrintable(text));
+        for (const QString& text : never)
+            QVERIFY2(!regionTexts.contains(text), qPrintable(text));
     }
 
     // Texts stay exactly as stored, trailing blanks included, with the rules' exceptions.
@@ -415,20 +412,19 @@ private slots:
         QTest::addColumn<SearchMode>("mode");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("Asia names Ashmore as stored")
-            << 4 << SearchMode::Country << QStringList{"Ashmoreand Cartier Islands", "Russia"}
-            << QStringList{"Ashmore and Cartier Islands"};
+        QTest::newRow("Asia names") << 4 << SearchMode::Country << QStringList{"Russia"}
+                                    << QStringList{"Ashmoreand Cartier Islands"};
         QTest::newRow("Asia capitals")
             << 4 << SearchMode::Capital
-            << QStringList{"'Amman",  "Pyongyang ", "Kuala Lumpur ", "Islamabad ", "Abu Dhabi",
+            << QStringList{"Amman",   "Pyongyang ", "Kuala Lumpur ", "Islamabad ", "Abu Dhabi",
                            "Rangoon", "Jerusalem",  "Astana",        "Colombo",    "Moscow"}
-            << QStringList{"Amman", "Pyongyang", "Kuala Lumpur", "Islamabad"};
+            << QStringList{"'Amman", "Pyongyang", "Kuala Lumpur", "Islamabad"};
         QTest::newRow("Asia codes") << 4 << SearchMode::InternetCode
                                     << QStringList{".sy ", ".ru", ".su"} << QStringList{".sy"};
         QTest::newRow("Europe names")
             << 5 << SearchMode::Country
             << QStringList{"Iceland", "Russia", "Holy See (Vatican City)", "United Kingdom"}
-            << QStringList{"UK", "GB", "Great Britain", "Vatican City(Holy See)"};
+            << QStringList{};
         QTest::newRow("Europe codes")
             << 5 << SearchMode::InternetCode << QStringList{".ru", ".su", ".is", ".ad", ".va"}
             << QStringList{};
@@ -491,9 +487,10 @@ private slots:
         QTest::newRow("Map capitals")
             << 9 << SearchMode::Capital << QStringList{"Praia", "Port Louis"};
         QTest::newRow("Map codes") << 9 << SearchMode::InternetCode << QStringList{".cv", ".mu"};
-        QTest::newRow("North America") << 1 << SearchMode::Country
-                                       << QStringList{"Bermuda", "Canada", "Mexico",
-                                                      "Saint Pierre and Miquelon", "United States"};
+        QTest::newRow("North America")
+            << 1 << SearchMode::Country
+            << QStringList{"Bermuda",       "Canada", "Mexico", "Saint Pierre and Miquelon",
+                           "United States", "USA"};
     }
     void wholeTexts() {
         QFETCH(int, region);
@@ -502,7 +499,7 @@ private slots:
         QCOMPARE(TextsOf(region, mode), texts);
     }
 
-    // An unchecked region takes its texts and its extras away; together they must reach
+    // An unchecked region takes its entries away; together the regions reach
     // every entry of the full lists.
     void regionsCoverTheFullLists_data() {
         QTest::addColumn<SearchMode>("mode");
@@ -513,10 +510,8 @@ private slots:
     void regionsCoverTheFullLists() {
         QFETCH(SearchMode, mode);
         QStringList covered;
-        for (const RegionData& region : Regions) {
+        for (const RegionData& region : Regions)
             covered << RegionTexts(region, mode);
-            covered << ExtraRemovals(region, mode);
-        }
         for (std::string_view text : Facts.ListTexts(mode)) {
             QVERIFY2(covered.contains(ToQString(text)), std::string(text).c_str());
             QVERIFY(text != "NA");

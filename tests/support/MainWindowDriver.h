@@ -8,6 +8,8 @@
 #include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -93,5 +95,15 @@ inline void TypeText(const MainWindow& dlg, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        // Qt Test's keys are ASCII: a letter beyond, as a keyboard layout sends it.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+    }
 }

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding a country by any name a user types, through the main window's own widgets:
+// where the text begins an entry everything is as it always was; where it begins none
+// but names a country by another name, the list selects that country, the window says
+// which name matched and Enter opens it; a name of several countries opens none, and a
+// text that names nothing says so and opens nothing.
+#include "res/ControlIds.h"
+#include "support/Editions.h"
+#include "support/MainWindowDriver.h"
+#include "support/ModalWatcher.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <clocale>
+
+using namespace res::browser;
+
+namespace {
+
+QString Message(const MainWindow& window) {
+    const QLabel* message = window.Control<QLabel>(MessageId);
+    return message->isVisible() ? message->text() : QString();
+}
+
+// What Enter opens after typing: the country window's caption, or "(nothing)".
+QString EnterOpens(const MainWindow& window) {
+    QString caption = QStringLiteral("(nothing)");
+    ModalWatcher watcher(
+        [&](QWidget* modal) {
+            caption = modal->windowTitle();
+            modal->close();
+        },
+        5000);
+    QTest::keyClick(Edit(window), Qt::Key_Return);
+    return caption;
+}
+
+// Runs the rest of a test under locale, as a program that a user starts in it.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* locale) {
+        qputenv("LC_ALL", locale);
+        m_set = std::setlocale(LC_ALL, "") != nullptr;
+    }
+    ~LocaleScope() {
+        qunsetenv("LC_ALL");
+        std::setlocale(LC_ALL, "");
+    }
+    bool Set() const { return m_set; }
+
+private:
+    bool m_set = false;
+};
+
+} // namespace
+
+class TestOtherNames : public QObject {
+    Q_OBJECT
+private slots:
+    void typedTexts_data() {
+        QTest::addColumn<const Edition*>("edition");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("opens");
+        const Edition* e2004 = &support::Facts2004();
+        const Edition* e2025 = &support::Facts2025();
+        const struct {
+            const char* name;
+            const Edition* edition;
+            int mode;
+            const char* typed;
+            const char* selected;
+            const char* message;
+            const char* opens;
+        } cases[] = {
+            {"2004 an entry begins it, as ever", e2004, CountryRadioId, "ger", "Germany", "",
+             "Germany"},
+            {"2004 another English form", e2004, CountryRadioId, "Ivory Coast", "Cote d'Ivoire",
+             "Ivory Coast: Cote d'Ivoire", "Cote d'Ivoire"},
+            {"2004 South Korea", e2004, CountryRadioId, "South Korea", "Korea, South",
+             "South Korea: Korea, South", "Korea, South"},
+            {"2004 a local name", e2004, CountryRadioId, "Deutschland", "Germany",
+             "Deutschland: Germany", "Germany"},
+            {"2004 the beginning of a local name", e2004, CountryRadioId, "Deutschl", "Germany",
+             "Deutschland: Germany", "Germany"},
+            {"2004 Myanmar", e2004, CountryRadioId, "Myanmar", "Burma", "Myanmar: Burma", "Burma"},
+            {"2004 Türkiye", e2004, CountryRadioId, "Türkiye", "Turkey", "Turkiye: Turkey",
+             "Turkey"},
+            {"2004 UAE", e2004, CountryRadioId, "UAE", "United Arab Emirates",
+             "UAE: United Arab Emirates", "United Arab Emirates"},
+            {"2004 Holland", e2004, CountryRadioId, "Holland", "Netherlands",
+             "Holland: Netherlands", "Netherlands"},
+            {"2004 a former name", e2004, CountryRadioId, "Zaire",
+             "Congo, Democratic Republic of the", "Zaire: Congo, Democratic Republic of the",
+             "Congo, Democratic Republic of the"},
+            {"2004 Ceylon", e2004, CountryRadioId, "Ceylon", "Sri Lanka", "Ceylon: Sri Lanka",
+             "Sri Lanka"},
+            {"2004 accents", e2004, CountryRadioId, "Côte d'Ivoire", "Cote d'Ivoire",
+             "Cote d'Ivoire", "Cote d'Ivoire"},
+            {"2004 St. for Saint", e2004, CountryRadioId, "St. Lucia", "Saint Lucia", "Saint Lucia",
+             "Saint Lucia"},
+            {"2004 a capital's other name", e2004, CapitalRadioId, "Yangon", "Rangoon",
+             "Yangon: Rangoon", "Burma"},
+            {"2004 Peking", e2004, CapitalRadioId, "Peking", "Beijing", "Peking: Beijing", "China"},
+            {"2004 several countries", e2004, CountryRadioId, "Czechoslovakia", "(none)",
+             "Czechoslovakia: Czech Republic or Slovakia", "(nothing)"},
+            {"2004 nothing", e2004, CountryRadioId, "Zzyzx", "(none)", "", "(nothing)"},
+            {"2025 Czech Republic", e2025, CountryRadioId, "Czech Republic", "Czechia",
+             "Czech Republic: Czechia", "Czechia"},
+            {"2025 Swaziland", e2025, CountryRadioId, "Swaziland", "Eswatini",
+             "Swaziland: Eswatini", "Eswatini"},
+            {"2025 East Timor", e2025, CountryRadioId, "East Timor", "Timor-Leste",
+             "East Timor: Timor-Leste", "Timor-Leste"},
+            {"2025 Cape Verde", e2025, CountryRadioId, "Cape Verde", "Cabo Verde",
+             "Cape Verde: Cabo Verde", "Cabo Verde"},
+            {"2025 Macedonia", e2025, CountryRadioId, "Macedonia", "North Macedonia",
+             "Macedonia: North Macedonia", "North Macedonia"},
+            {"2025 a folded land", e2025, CountryRadioId, "Réunion", "France", "Reunion: France",
+             "France"},
+            {"2025 CURAÇAO", e2025, CountryRadioId, "CURAÇAO", "Curacao", "Curacao", "Curacao"},
+            {"2025 Kiev", e2025, CapitalRadioId, "Kiev", "Kyiv", "Kiev: Kyiv", "Ukraine"},
+            {"2025 another code", e2025, InternetCodeRadioId, ".su", ".ru", ".su: .ru", "Russia"},
+            {"2025 a folded land's code", e2025, InternetCodeRadioId, ".re", ".fr", ".re: .fr",
+             "France"},
+            {"2025 nothing", e2025, CountryRadioId, "Zzyzx", "(none)", "", "(nothing)"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name) << c.edition << c.mode << QString::fromUtf8(c.typed)
+                                  << QString::fromUtf8(c.selected) << QString::fromUtf8(c.message)
+                                  << QString::fromUtf8(c.opens);
+    }
+    void typedTexts() {
+        QFETCH(const Edition*, edition);
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        QFETCH(QString, message);
+        QFETCH(QString, opens);
+        const auto window = OpenMainWindow(*edition);
+        QVERIFY(window);
+        Click(*window, mode);
+        TypeText(*window, typed);
+        QCOMPARE(Selected(*window), selected);
+        QCOMPARE(Message(*window), message);
+        QCOMPARE(Edit(*window)->text(), typed); // the search box keeps what was typed
+        QCOMPARE(Edit(*window)->accessibleDescription(), message);
+        QCOMPARE(EnterOpens(*window), opens);
+        if (opens == "(nothing)") {
+            QVERIFY(!Message(*window).isEmpty());
+            QCOMPARE(Edit(*window)->selectedText(), typed);
+        }
+    }
+
+    // The list's entries and their count stay as they are: other names are not entries.
+    void otherNamesAreNoEntries() {
+        const auto window = OpenMainWindow();
+        QVERIFY(window);
+        const QStringList before = Entries(*window);
+        TypeText(*window, "Deutschland");
+        QCOMPARE(Entries(*window), before);
+        QVERIFY(!before.contains("Deutschland"));
+    }
+
+    // A French or German user finds a country by its name in the user's language.
+    void theUsersLanguage_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "Frankreich"
+                                << "Frankreich: France";
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << "Allemagne"
+                                << "Allemagne: Germany";
+        QTest::newRow("English") << QByteArray("C.UTF-8") << "Frankreich"
+                                 << "";
+    }
+    void theUsersLanguage() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const LocaleScope scope(locale.constData());
+        QVERIFY2(scope.Set(), locale + " is not installed (tools/install-deps.sh --tests)");
+        for (const Edition& edition : Editions()) {
+            const auto window = OpenMainWindow(edition);
+            QVERIFY(window);
+            TypeText(*window, typed);
+            QCOMPARE(Message(*window), message);
+        }
+    }
+};
+
+QTEST_MAIN(TestOtherNames)
+#include "tst_othernames.moc"
