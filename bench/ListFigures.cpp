@@ -23,9 +23,13 @@ using namespace res::browser;
 
 namespace {
 
-// What a user types, key by key, into the search box.
+// What a user types, key by key, into the search box: texts that entries begin with,
+// and texts that begin none but name a country by another name (most of their keys
+// search the names, the first ones meet an entry).
 constexpr std::array<const char*, 9> TypedTexts = {"F",   "Fr", "Fra", "G",  "Ge",
                                                    "Ger", "Z",  "Zi",  "Zim"};
+constexpr std::array<const char*, 9> OtherNames = {
+    "Deu", "Deuts", "Deutschland", "Holl", "Hollan", "Holland", "My", "Myan", "Myanmar"};
 
 QStringList ToQStrings(const auto& texts) {
     QStringList strings;
@@ -55,24 +59,24 @@ struct BareListWindow {
     }
 };
 
-void KeystrokeMundora(benchmark::State& state) {
+template <const std::array<const char*, 9>& Texts> void KeystrokeMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
     auto* edit = window.Control<ui::EditBox>(SearchEditId);
     std::size_t next = 0;
     for (auto _ : state) {
         // The edit box's text as typing leaves it, and its notification of the edit.
-        const QString typed = QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]);
+        const QString typed = QString::fromLatin1(Texts[next++ % Texts.size()]);
         edit->setText(typed);
         emit edit->textEdited(typed);
     }
 }
 
-void KeystrokeBaseline(benchmark::State& state) {
+template <const std::array<const char*, 9>& Texts> void KeystrokeBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     std::size_t next = 0;
     for (auto _ : state) {
-        const QString typed = QString::fromLatin1(TypedTexts[next++ % TypedTexts.size()]);
+        const QString typed = QString::fromLatin1(Texts[next++ % Texts.size()]);
         bare.edit->setText(typed);
         const QList<QListWidgetItem*> found = bare.list->findItems(typed, Qt::MatchStartsWith);
         if (found.isEmpty()) {
@@ -145,7 +149,10 @@ void RegionStepBaseline(benchmark::State& state) {
 
 void AddListFigures() {
     AddFigure({"keystroke", "QLineEdit::setText, QListWidget::findItems, select", 1, 2},
-              KeystrokeMundora, KeystrokeBaseline);
+              KeystrokeMundora<TypedTexts>, KeystrokeBaseline<TypedTexts>);
+    AddFigure(
+        {"keystroke, another name", "QLineEdit::setText, QListWidget::findItems, select", 1, 2},
+        KeystrokeMundora<OtherNames>, KeystrokeBaseline<OtherNames>);
     AddFigure({"mode switch (Capital)", "QListWidget clear, addItem x228, select first", 1, 2},
               ModeSwitchMundora, ModeSwitchBaseline);
     AddFigure(
