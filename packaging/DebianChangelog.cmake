@@ -19,6 +19,12 @@ if(NOT version STREQUAL CPACK_PACKAGE_VERSION)
 endif()
 string(REGEX REPLACE "^\n[^\n]*\n" "" items "${CMAKE_MATCH_0}")
 string(REGEX REPLACE "(^|\n)  - " "\\1  * " items "${items}")
+# Debian's changelog holds lines of 80 columns at most; lintian warns of longer ones.
+string(REPEAT "[^\n]" 81 too_long)
+if(items MATCHES "${too_long}[^\n]*")
+    message(FATAL_ERROR "${CPACK_MUNDORA_CHANGELOG} has a line longer than 80 columns: "
+                        "${CMAKE_MATCH_0}")
+endif()
 
 # The date in the form of RFC 5322, in English whatever the locale; SOURCE_DATE_EPOCH
 # fixes it for a reproducible build.

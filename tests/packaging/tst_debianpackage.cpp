@@ -221,6 +221,10 @@ private slots:
         QTest::newRow("ChangeLog.txt behind the package") << history << "2.1.0" << QString();
         QTest::newRow("no version") << "Mundora version history\n"
                                     << "2.0.0" << QString();
+        // lintian warns of a line longer than 80 columns: the package is not made.
+        QTest::newRow("a line of 81 columns")
+            << "Mundora version history\n\n2.0.0\n  - " + QString(77, u'x') + "\n"
+            << "2.0.0" << QString();
     }
     void changelogTakesTheNewestVersionOfChangeLogTxt() {
         QFETCH(QString, history);
