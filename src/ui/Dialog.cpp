@@ -9,6 +9,7 @@
 #include "ui/EmptyTitle.h"
 #include "ui/PictureControl.h"
 #include "ui/QtText.h"
+#include "ui/ScreenFit.h"
 #include "ui/SelectableText.h"
 #include "ui/SortedListBox.h"
 #include "ui/TimePicker.h"
@@ -22,7 +23,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -62,8 +67,7 @@ int CaptionWidth(const QAbstractButton* button, int controlWidth) {
 QPoint CentredIn(const QRect& outer, const QRect& area) {
     QRect placed = outer;
     placed.moveCenter(area.center());
-    return {std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())),
-            std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height()))};
+    return KeptWithin(placed, area);
 }
 
 } // namespace
@@ -94,13 +98,13 @@ void Dialog::Create() {
     m_created = true;
     setWindowTitle(ToQString(m_template.Caption));
     setFont(DialogFont());
-    setFixedSize(ClientSize(m_template));
+    m_clientSize = ClientSize(m_template);
+    setFixedSize(m_clientSize);
     CreateControls();
     BindMessageMap();
-    if (m_template.Styles & dialogstyle::Centered) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(CentredIn(OuterRect(), screen->availableGeometry()));
-    }
+    FitToScreen();
+    if (m_template.Styles & dialogstyle::Centered)
+        move(CentredIn(ShownOuterRect(), AvailableArea()));
     UpdateData(false);
     SetUp();
     for (const ControlTemplate& control : m_template.Controls) {
@@ -164,18 +168,19 @@ void Dialog::CreateControls() {
         widget->installEventFilter(this); // sees it shown and hidden, and its keys
     }
     // Group boxes are frames only: they must not cover the controls inside them.
-    for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+    for (QGroupBox* group : ControlParent()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
         group->lower();
 }
 
 QWidget* Dialog::CreateControl(const ControlTemplate& control) {
+    QWidget* const parent = ControlParent();
     const QString text = ToQString(control.Text);
     const int width = DialogUnitsToPixels(control).width();
     QWidget* widget = nullptr;
     switch (control.Kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setDefault(control.Kind == ControlKind::DefaultPushButton);
         if (control.Styles & style::MultiLine)
@@ -189,9 +194,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
         if (control.Kind == ControlKind::RadioButton)
-            button = new QRadioButton(text, this);
+            button = new QRadioButton(text, parent);
         else
-            button = new QCheckBox(text, this);
+            button = new QCheckBox(text, parent);
         if (control.Styles & style::MultiLine)
             button->setText(WrapCaption(text, button->fontMetrics(), CaptionWidth(button, width)));
         connect(button, &QAbstractButton::clicked, this,
@@ -200,14 +205,14 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::EditBox: {
-        auto* edit = new EditBox(this);
+        auto* edit = new EditBox(parent);
         connect(edit, &EditBox::userEdited, this,
                 [this, id = control.Id] { Dispatch(id, Notify::Edited); });
         widget = edit;
         break;
     }
     case ControlKind::ListBox: {
-        auto* list = new SortedListBox(this);
+        auto* list = new SortedListBox(parent);
         connect(list, &SortedListBox::selectionChangedByUser, this,
                 [this, id = control.Id] { Dispatch(id, Notify::SelectionChanged); });
         connect(list, &SortedListBox::entryDoubleClicked, this,
@@ -218,11 +223,11 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::Label: {
         QLabel* label = nullptr;
         if (control.Styles & style::Selectable) {
-            auto* selectable = new SelectableText(this, control.Styles & style::VScroll);
+            auto* selectable = new SelectableText(parent, control.Styles & style::VScroll);
             selectable->SetText(text);
             label = selectable;
         } else {
-            label = new QLabel(text, this);
+            label = new QLabel(text, parent);
         }
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(control.Styles & style::WordWrap);
@@ -235,19 +240,19 @@ QWidget* Dialog::CreateControl(const ControlTemplate& control) {
         break;
     }
     case ControlKind::GroupBox:
-        widget = new QGroupBox(text, this);
+        widget = new QGroupBox(text, parent);
         break;
     case ControlKind::Icon: {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(parent);
         label->setPixmap(QIcon(text).pixmap(32, 32));
         widget = label;
         break;
     }
     case ControlKind::Picture:
-        widget = new PictureControl(this);
+        widget = new PictureControl(parent);
         break;
     case ControlKind::TimePicker: {
-        auto* picker = new TimePicker(this);
+        auto* picker = new TimePicker(parent);
         if (control.Styles & style::RightAlign)
             picker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = picker;
@@ -385,20 +390,25 @@ void Dialog::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
-QRect Dialog::OuterRect() const {
+QSize Dialog::ExpectedFrame() const {
     if (m_shown)
-        return frameGeometry();
-    if (m_outerRect.isValid())
-        return m_outerRect;
-    QRect outer = frameGeometry();
+        return FrameSize();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible()) {
-            outer.setSize(outer.size() + window->frameGeometry().size() -
-                          window->geometry().size());
-            break;
-        }
+        if (window != this && window->isVisible())
+            return window->frameGeometry().size() - window->geometry().size();
     }
-    return outer;
+    return {0, 0};
+}
+
+QRect Dialog::OuterRect() const {
+    if (!m_shown && m_outerRect.isValid())
+        return m_outerRect;
+    const QSize client = m_clientSize.isValid() ? m_clientSize : size();
+    return {m_shown ? frameGeometry().topLeft() : pos(), client + ExpectedFrame()};
+}
+
+QRect Dialog::ShownOuterRect() const {
+    return {m_shown ? frameGeometry().topLeft() : pos(), size() + ExpectedFrame()};
 }
 
 void Dialog::SetOuterRect(const QRect& outer) {
@@ -414,8 +424,79 @@ void Dialog::ApplyOuterRect() {
     if (!m_outerRect.isValid())
         return;
     m_appliedFrame = FrameSize();
-    setFixedSize(m_outerRect.size() - m_appliedFrame);
+    m_clientSize = m_outerRect.size() - m_appliedFrame;
     move(m_outerRect.topLeft());
+    if (!FitToScreen())
+        KeepOnScreen();
+}
+
+QRect Dialog::AvailableArea() const {
+    // A centred window opens on the screen it is centred on; another where it lies.
+    const QScreen* screen = nullptr;
+    if (!(m_template.Styles & dialogstyle::Centered))
+        screen = QGuiApplication::screenAt(ShownOuterRect().topLeft());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? SureArea(screen->availableGeometry(), screen->devicePixelRatio()) : QRect();
+}
+
+bool Dialog::FitToScreen() {
+    if (!m_created) { // Create fits the window once its controls exist
+        setFixedSize(m_clientSize);
+        return true;
+    }
+    QSize shown = m_clientSize;
+    if (const QRect area = AvailableArea(); area.isValid())
+        shown = FittedClientSize(m_clientSize, area.size() - ExpectedFrame(),
+                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (shown != m_clientSize && m_scrollArea == nullptr)
+        MakeScrollable();
+    if (m_scrollArea) {
+        m_scrollArea->widget()->setFixedSize(m_clientSize);
+        m_scrollArea->setGeometry(QRect(QPoint(), shown));
+    }
+    setFixedSize(shown);
+    return shown == m_clientSize;
+}
+
+void Dialog::KeepOnScreen() {
+    if (const QRect area = AvailableArea(); area.isValid())
+        move(KeptWithin(ShownOuterRect(), area));
+}
+
+void Dialog::MakeScrollable() {
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus); // the tab order stays the template's
+    auto* content = new QWidget;
+    // A control that changes its parent goes to the end of the tab order: the order that
+    // the controls had comes back once they are all in the scroll area.
+    std::vector<QWidget*> tabOrder;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (std::ranges::find(m_widgets, next) != m_widgets.end())
+            tabOrder.push_back(next);
+    }
+    // The controls, in the order they lie over one another.
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || std::ranges::find(m_widgets, control) == m_widgets.end())
+            continue;
+        const bool hidden = control->isHidden();
+        control->setParent(content);
+        control->setHidden(hidden);
+    }
+    m_scrollArea->setWidget(content);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The window's own background shows through, as it does behind the controls.
+    content->setAutoFillBackground(false);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_scrollArea->show();
+}
+
+QWidget* Dialog::ControlParent() {
+    return m_scrollArea ? m_scrollArea->widget() : this;
 }
 
 void Dialog::showEvent(QShowEvent* event) {
@@ -457,8 +538,16 @@ bool Dialog::event(QEvent* event) {
     // A window manager frames the window some time after it shows, and moves it into
     // the frame: the outer rectangle then holds only with a smaller client area.
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_shown &&
-        m_outerRect.isValid() && FrameSize() != m_appliedFrame)
-        ApplyOuterRect();
+        FrameSize() != m_appliedFrame) {
+        if (m_outerRect.isValid()) {
+            ApplyOuterRect();
+        } else {
+            // The frame that the window was fitted with was a guess until now.
+            m_appliedFrame = FrameSize();
+            if (!FitToScreen())
+                KeepOnScreen();
+        }
+    }
     return handled;
 }
 
@@ -509,7 +598,7 @@ void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {
 
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
-        watched->parent() == this)
+        watched->parent() == ControlParent())
         NotifyControlsChanged(this);
     if (event->type() == QEvent::KeyPress) {
         // A key event travels up from the focused control through its parents; only

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QRadioButton;
+class QScrollArea;
 
 namespace ui {
 
@@ -61,13 +62,18 @@ public:
     void KillTimer(int id);
     bool IsTimerRunning(int id) const;
 
-    // The window's outer rectangle, frame included where a window manager draws one.
-    // Until the window is first shown its frame is unknown; the frame of the program's
-    // shown windows stands in for it, so that a rectangle read then keeps its meaning
-    // when it is set.
+    // The window's outer rectangle, frame included where a window manager draws one, at
+    // the size the window asks for. Until the window is first shown its frame is unknown;
+    // the frame of the program's shown windows stands in for it, so that a rectangle read
+    // then keeps its meaning when it is set.
     QRect OuterRect() const;
     // Moves and sizes the window by its outer rectangle.
     void SetOuterRect(const QRect& outer);
+    // Where the window does not fit the available area of the screen it opens on, it shows
+    // what fits, its controls scroll inside it, and it lies where its title bar shows;
+    // where it fits, it is as its template or outer rectangle asks. The scroll area, or
+    // none while the window has always fitted.
+    QScrollArea* ScrollArea() const { return m_scrollArea; }
 
     // Runs command id as the control of that number or its key would.
     void SendCommand(int id) { Dispatch(id, Notify::Clicked); }
@@ -142,7 +148,23 @@ private:
     bool MoveInRadioGroup(QRadioButton& from, int key);
     // What the window manager's frame adds to the client area; none until it is known.
     QSize FrameSize() const;
+    // The frame, or until it is known the frame of another window of the program.
+    QSize ExpectedFrame() const;
+    // The outer rectangle at the size that the window shows.
+    QRect ShownOuterRect() const;
     void ApplyOuterRect();
+    // The available area of the screen that the window opens on, as far as the screen is
+    // sure to hold it; none without a screen.
+    QRect AvailableArea() const;
+    // Sizes the window to its client size or, where that does not fit the screen, to
+    // what fits; true where it fits.
+    bool FitToScreen();
+    // Moves the window as little as it takes to lie on the screen, its title bar first.
+    void KeepOnScreen();
+    // Puts the controls into a scroll area, for a window smaller than its client size.
+    void MakeScrollable();
+    // The widget that holds the controls: the window, or the scroll area's.
+    QWidget* ControlParent();
 
     const DialogTemplate& m_template;
     bool m_created = false;
@@ -156,7 +178,9 @@ private:
     std::vector<Accelerator> m_accelerators;
     std::multimap<std::pair<int, Notify>, std::function<void()>> m_handlers;
     QRect m_outerRect;
-    QSize m_appliedFrame; // the frame that m_outerRect was last applied with
+    QSize m_appliedFrame; // the frame that the window was last fitted with
+    QSize m_clientSize;   // what the template or the outer rectangle asks for
+    QScrollArea* m_scrollArea = nullptr;
 };
 
 // Shows text in a control of any kind that templates make: a label or a selectable text,

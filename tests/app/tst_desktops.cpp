@@ -252,45 +252,78 @@ private slots:
         QCOMPARE(result.title, opened);
     }
 
-    // On a small screen the result window keeps its size and lies where its title bar
-    // and top-left corner can be reached. openbox moves a window that the program puts
-    // off the screen; the bare server, like window managers that keep the program's
-    // place, shows it where the program puts it.
-    void resultWindowOnSmallScreens_data() {
+    // Every window fits the screen it opens on, less the desktop's panel, with its title
+    // bar on the screen. Where a window asks for more room than there is, it shows what
+    // fits and its contents scroll inside it: the clock at the bottom of the result window
+    // comes into sight and ticks. Where it fits, it keeps its size. openbox moves a window
+    // that the program puts off the screen; the bare server, like window managers that keep
+    // the program's place, shows it where the program puts it.
+    void windowsFitTheScreen_data() {
         QTest::addColumn<Kind>("desktop");
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<int>("scale");
-        QTest::newRow("640 x 480, openbox") << Kind::Openbox << "640x480x24" << 1;
-        QTest::newRow("640 x 480, bare server") << Kind::BareServer << "640x480x24" << 1;
-        QTest::newRow("1920 x 1080 at scale 2, openbox") << Kind::Openbox << "1920x1080x24" << 2;
-        QTest::newRow("1920 x 1080 at scale 2, bare server")
-            << Kind::BareServer << "1920x1080x24" << 2;
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("panel"); // pixels along the screen's bottom edge
+        const struct {
+            const char* screen;
+            double scale;
+        } screens[] = {{"640x480", 1},
+                       {"1920x1080", 2},
+                       {"1280x720", 1.5},
+                       {"1366x768", 1.5},
+                       {"1920x1080", 1.5}};
+        for (const auto& screen : screens) {
+            for (const Kind desktop : {Kind::Openbox, Kind::BareServer})
+                QTest::addRow("%s at %g, %s", screen.screen, screen.scale, Desktop::Name(desktop))
+                    << desktop << QString(screen.screen) + "x24" << screen.scale << 0;
+        }
+        QTest::newRow("1280x720 at 1.5, openbox with a panel")
+            << Kind::Openbox << "1280x720x24" << 1.5 << 48;
     }
-    void resultWindowOnSmallScreens() {
+    void windowsFitTheScreen() {
         QFETCH(Kind, desktop);
         QFETCH(QString, screen);
-        QFETCH(int, scale);
-        if (!StartDesktop(desktop, screen, scale))
+        QFETCH(double, scale);
+        QFETCH(int, panel);
+        if (!StartDesktop(desktop, screen, scale, {}, panel))
             return;
-        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
+        const QStringList size = screen.split(u'x');
+        const QRect available(0, 0, size[0].toInt(), size[1].toInt() - panel);
+        const auto scaled = [scale](QSize points) { return (QSizeF(points) * scale).toSize(); };
+        // A pixel of the program's may round to any of the screen's pixels it covers.
+        const int slack = static_cast<int>(std::ceil(scale));
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM, MUNDORA_SOURCE_DIR "/assets");
         XServer::Window main;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
-        QVERIFY(TypeWhenFocused(main, {"Return"}));
+        // The main window asks for 314 x 480 pixels with its frame.
+        QTRY_COMPARE_WITH_TIMEOUT(FitProblem(main, available, scaled({314, 480}), true, slack),
+                                  QString(), Settle);
+
+        QVERIFY(TypeWhenFocused(main, Keys("fra") << "Return"));
         XServer::Window result;
-        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
-                                  ui::ClientSize(res::ResultDialog) * scale, Settle);
-        const QRect outer = m_desktop->Outer(result);
-        const QRect client = m_desktop->Client(result);
-        const QStringList size = screen.split(u'x');
-        const QRect onScreen(0, 0, size[0].toInt(), size[1].toInt());
-        // The title bar lies between the frame's top and the client area.
-        QVERIFY2(onScreen.contains(outer.topLeft()) && onScreen.contains(client.topLeft()),
-                 qPrintable(QStringLiteral("outer %1,%2, client %3,%4")
-                                .arg(outer.left())
-                                .arg(outer.top())
-                                .arg(client.left())
-                                .arg(client.top())));
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            FitProblem(result, available, scaled(ui::ClientSize(res::ResultDialog)), false, slack),
+            QString(), Settle);
+        // Page Down scrolls to the bottom, where the clock shows the seconds go by.
+        QVERIFY(TypeWhenFocused(result, {"Next", "Next", "Next"}));
+        const QImage scrolled = m_desktop->Grab(result);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QImage now = m_desktop->Grab(result);
+                return !now.isNull() && now != scrolled;
+            },
+            Settle));
+        QVERIFY(TypeWhenFocused(result, {"Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "France", result), Patience);
+
+        const QPoint aboutButton = ui::ControlRect(res::BrowserDialog, AboutButtonId).center();
+        QVERIFY(m_desktop->Click(main, (QPointF(aboutButton) * scale).toPoint()));
+        XServer::Window about;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            FitProblem(about, available, scaled(ui::ClientSize(res::AboutDialog) - QSize(0, 75)),
+                       false, slack),
+            QString(), Settle);
     }
 
     // The main window, the result window and the About box show with their titles, under
@@ -400,22 +433,22 @@ private:
     // A fresh desktop of that kind and X screen, for copies of the program that run with
     // extra in their environment; at scale 2 their windows take twice the pixels. False
     // when the test ends here: failed, or skipped where the desktop is missing.
-    bool StartDesktop(Kind kind, const QString& screen = DefaultScreen, int scale = 1,
-                      const QList<std::pair<QString, QString>>& extra = {}) {
+    bool StartDesktop(Kind kind, const QString& screen = DefaultScreen, double scale = 1,
+                      const QList<std::pair<QString, QString>>& extra = {}, int panel = 0) {
         if (const QString missing = Desktop::Missing(kind); !missing.isEmpty()) {
             QTest::qSkip(qPrintable(missing), __FILE__, __LINE__);
             return false;
         }
-        StartDesktopOrFail(kind, screen, scale, extra);
+        StartDesktopOrFail(kind, screen, scale, extra, panel);
         return !QTest::currentTestFailed();
     }
 
-    void StartDesktopOrFail(Kind kind, const QString& screen, int scale,
-                            const QList<std::pair<QString, QString>>& extra) {
+    void StartDesktopOrFail(Kind kind, const QString& screen, double scale,
+                            const QList<std::pair<QString, QString>>& extra, int panel) {
         QVERIFY(m_home.isValid());
         QDir(m_home.path()).removeRecursively();
         m_desktop = std::make_unique<Desktop>();
-        const QString error = m_desktop->Start(kind, m_home.path(), screen, scale);
+        const QString error = m_desktop->Start(kind, m_home.path(), screen, scale, panel);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QProcessEnvironment environment = m_desktop->Environment();
         for (const auto& [name, value] : extra)
@@ -442,6 +475,35 @@ private:
 
     bool TypeWhenFocused(const XServer::Window& window, const QStringList& keys) const {
         return m_desktop->TypeWhenFocused(window, keys, Settle);
+    }
+
+    // What keeps window from lying within available and showing what it asks for (its
+    // client area, or with outer its outer rectangle, in pixels) as far as that fits: all
+    // of it, give or take slack pixels of scaling, where it fits; else less, with scroll
+    // bars. Empty where nothing does.
+    QString FitProblem(const XServer::Window& window, const QRect& available, QSize asked,
+                       bool outer, int slack) const {
+        const QRect shownOuter = m_desktop->Outer(window);
+        const QRect client = m_desktop->Client(window);
+        const auto text = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.left())
+                .arg(rect.top())
+                .arg(rect.width())
+                .arg(rect.height());
+        };
+        const QString shown = "outer " + text(shownOuter) + ", client " + text(client);
+        if (shownOuter.isEmpty() || client.isEmpty() || !available.contains(shownOuter))
+            return shown + " is not within " + text(available);
+        const QSize frame = shownOuter.size() - client.size();
+        const QSize askedClient = outer ? asked - frame : asked;
+        const QSize off = client.size() - askedClient;
+        const bool fits = (askedClient + frame).boundedTo(available.size()) == askedClient + frame;
+        if (fits && (std::abs(off.width()) > slack || std::abs(off.height()) > slack))
+            return shown + " does not show the whole client area " + text(QRect({}, askedClient));
+        if (!fits && off.width() >= 0 && off.height() >= 0)
+            return shown + " is larger than " + text(available);
+        return {};
     }
 
     // Where the program puts a window of the outer rectangle rect; a Wayland compositor

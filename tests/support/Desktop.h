@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -41,9 +42,16 @@ public:
     }
 
     // Empty on success, else what went wrong. screen is the X server's, as Xvfb takes it
-    // ("1280x1024x24"); at scale 2 the program's windows take twice the pixels. The
-    // user's folders lie in home (see ProgramEnvironment).
-    QString Start(Kind kind, const QDir& home, const QString& screen, int scale = 1) {
+    // ("1280x1024x24"); at scale 2 the program's windows take twice the pixels, at 1.5 half
+    // as many again (weston scales by whole numbers only). openbox keeps the windows off
+    // a panel of panel pixels along the screen's bottom edge; the other desktops have
+    // none. The user's folders lie in home (see ProgramEnvironment).
+    QString Start(Kind kind, const QDir& home, const QString& screen, double scale = 1,
+                  int panel = 0) {
+        if (panel > 0 && kind != Kind::Openbox)
+            return QStringLiteral("only openbox has a panel here");
+        if (kind == Kind::Weston && scale != std::round(scale))
+            return QStringLiteral("weston scales by whole numbers only");
         if (const QString error = m_x.Start(screen); !error.isEmpty())
             return error;
         std::optional<QProcessEnvironment> environment = ProgramEnvironment(m_x, home);
@@ -51,14 +59,17 @@ public:
             return "cannot make the user's folders in " + home.path();
         if (kind == Kind::Openbox) {
             m_manager = std::make_unique<WindowManager>();
-            if (const QString error = m_manager->Start(m_x, *environment); !error.isEmpty())
+            if (const QString error =
+                    m_manager->Start(m_x, *environment, panel, home.filePath("openbox-rc.xml"));
+                !error.isEmpty())
                 return error;
         }
         if (kind == Kind::Weston) {
             const QStringList size = screen.split(u'x');
             m_compositor = std::make_unique<WaylandCompositor>();
             if (const QString error = m_compositor->Start(
-                    m_x, *environment, QSize(size.value(0).toInt(), size.value(1).toInt()), scale);
+                    m_x, *environment, QSize(size.value(0).toInt(), size.value(1).toInt()),
+                    static_cast<int>(scale));
                 !error.isEmpty())
                 return error;
             m_compositor->AddTo(*environment);

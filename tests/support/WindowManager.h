@@ -4,6 +4,7 @@
 #include "support/XServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -26,15 +27,25 @@ public:
 
     // Empty once the manager looks after x's screen, else what went wrong. environment
     // is where it runs: its settings and caches go where those of the program copies go.
-    QString Start(const XServer& x, QProcessEnvironment environment) {
+    // panel: the height in pixels of a panel along the screen's bottom edge, which the
+    // manager keeps the windows off, as desktops keep them off their panels; it takes
+    // the panel's settings from the file panelSettings, which this writes.
+    QString Start(const XServer& x, QProcessEnvironment environment, int panel = 0,
+                  const QString& panelSettings = {}) {
         if (QStandardPaths::findExecutable("openbox").isEmpty() ||
             QStandardPaths::findExecutable("xprop").isEmpty())
             return "openbox and xprop are needed (tools/install-deps.sh --tests installs them)";
+        QStringList args{"--sm-disable"};
+        if (panel > 0) {
+            if (!WriteSettingsWithPanel(panel, panelSettings))
+                return "cannot write openbox's settings to " + panelSettings;
+            args << "--config-file" << panelSettings;
+        }
         x.AddTo(environment);
         m_manager.setProcessEnvironment(environment);
         m_manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_manager.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_manager.start("openbox", {"--sm-disable"});
+        m_manager.start("openbox", args);
         // It has taken the screen once the root window names its check window.
         const QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired() && m_manager.state() != QProcess::NotRunning) {
@@ -48,6 +59,22 @@ public:
     }
 
 private:
+    // openbox's own settings, with a margin of panel pixels along the bottom edge, in file.
+    static bool WriteSettingsWithPanel(int panel, const QString& file) {
+        QFile system("/etc/xdg/openbox/rc.xml");
+        if (!system.open(QIODevice::ReadOnly))
+            return false;
+        QString settings = QString::fromUtf8(system.readAll());
+        static const QRegularExpression bottomMargin(
+            R"((<margins>(?:(?!</margins>).)*<bottom>)\d+)",
+            QRegularExpression::DotMatchesEverythingOption);
+        if (!settings.contains(bottomMargin))
+            return false;
+        settings.replace(bottomMargin, "\\1" + QString::number(panel));
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(settings.toUtf8()) > 0;
+    }
+
     QProcess m_manager;
 };
 
