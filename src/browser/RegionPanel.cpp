@@ -31,6 +31,14 @@ RegionPanel::RegionPanel(const ui::Dialog& window, ui::SortedListBox& list, cons
         m_regionBoxes[i] = window.Control<QCheckBox>(RegionBoxIds[i]);
     for (std::size_t i = 0; i < NeverShownBoxIds.size(); ++i)
         m_neverShownBoxes[i] = window.Control<QCheckBox>(NeverShownBoxIds[i]);
+    // Without a mouse: Tab goes from the "Sort..." button that opens the panel to "All",
+    // "Sort..." and the region boxes, in the order they lie in; disabled boxes it passes.
+    m_allBox->setFocusPolicy(Qt::StrongFocus);
+    m_sortBox->setFocusPolicy(Qt::StrongFocus);
+    std::vector<QWidget*> order = {window.Control<QWidget>(SortButtonId), m_allBox, m_sortBox};
+    order.insert(order.end(), m_regionBoxes.begin(), m_regionBoxes.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void RegionPanel::Show(bool shown) {

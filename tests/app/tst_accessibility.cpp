@@ -253,6 +253,44 @@ private slots:
             QVERIFY2(!window->Child("check box", hidden), qPrintable(hidden));
     }
 
+    // Without a mouse: Tab reaches the "Sort..." button, and once the panel is open "All",
+    // "Sort..." and then each region box from top to bottom, as they are enabled.
+    void regionPanelByKeyboard() {
+        const auto focusOn = [this](const QString& role, const QString& name) {
+            return WaitForWindow(MainWindowTitle, [&](const Accessible& window) {
+                const Accessible* control = window.Child(role, name);
+                return control && control->states.contains("focused");
+            });
+        };
+        const auto focused = [](const std::optional<Accessible>& window, const QString& role,
+                                 const QString& name) {
+            const Accessible* control = window ? window->Child(role, name) : nullptr;
+            return control && control->states.contains("focused");
+        };
+        // The edit box, the list, the checked search mode, "About", "Sort...".
+        QVERIFY(Type(MainWindowTitle, {"Tab", "Tab", "Tab", "Tab"}));
+        QVERIFY(focused(focusOn("push button", "Sort..."), "push button", "Sort..."));
+        QVERIFY(Type(MainWindowTitle, {"space", "Tab"}));
+        QVERIFY(focused(focusOn("check box", "All"), "check box", "All"));
+        QVERIFY(Type(MainWindowTitle, {"Tab"}));
+        QVERIFY(focused(focusOn("check box", "Sort..."), "check box", "Sort..."));
+        QVERIFY(Type(MainWindowTitle, {"space"}));
+        for (const char* region : {"Central America and the Caribbean", "North America",
+                                   "South America", "Africa", "Asia", "Europe", "Oceania",
+                                   "Antarctic Region  ", "Arctic Region", "Map"}) {
+            QVERIFY(Type(MainWindowTitle, {"Tab"}));
+            QVERIFY2(focused(focusOn("check box", region), "check box", region), region);
+        }
+        // Space unchecks the box that has the focus, as a click would.
+        QVERIFY(Type(MainWindowTitle, {"space"}));
+        const std::optional<Accessible> window =
+            WaitForWindow(MainWindowTitle, [](const Accessible& shown) {
+                const Accessible* map = shown.Child("check box", "Map");
+                return map && !map->states.contains("checked");
+            });
+        QVERIFY(window && !window->Child("check box", "Map")->states.contains("checked"));
+    }
+
     // France with the detail box of its location open: every value as read-only text
     // named by its label, the buttons named after what they do, the pictures after
     // what they show, and none of the window's hidden controls.
