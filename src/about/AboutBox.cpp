@@ -5,6 +5,7 @@
 #include "res/Resources.h"
 #include "ui/OpenWithDesktop.h"
 #include "ui/QtText.h"
+#include "ui/ShowWarning.h"
 
 #include <QLabel>
 
@@ -35,5 +36,9 @@ void AboutBox::SetUp() {
 void AboutBox::OnViewHistory() {
     // The directory is used as stored: one with a trailing separator gives a doubled
     // one, which the file system accepts; an empty one gives the root.
-    ui::OpenWithDesktop(m_installDir + "/ChangeLog.txt");
+    const std::string history = m_installDir + "/ChangeLog.txt";
+    // Without a program to open it the click would do nothing visible.
+    if (!ui::OpenWithDesktop(history))
+        ui::ShowWarning("No program was found to open the version history, " + history + ".",
+                        res::LoadStringResource(res::AppNameStringId), this);
 }

@@ -9,11 +9,11 @@
 
 namespace ui {
 
-void OpenWithDesktop(const std::string& path) {
+bool OpenWithDesktop(const std::string& path) {
     QString file = ToQString(path);
     if (QDir::isRelativePath(file))
         file = QDir::currentPath() + u'/' + file;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 } // namespace ui

@@ -9,7 +9,10 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUrl>
 
 using namespace res::about;
@@ -93,6 +96,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
         QCOMPARE(desktop.Opened, QStringList{opened});
+    }
+
+    // With no program to open files (no xdg-open, no browser), the box says so.
+    void viewHistoryWithoutAnOpenerSaysSo() {
+        const QByteArray path = qgetenv("PATH");
+        const QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        AboutBox about("/opt/mundora", "", "2004");
+        about.Create();
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QString caption;
+        QString text;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                caption = box->windowTitle();
+                text = box->text();
+            }
+            modal->close();
+        });
+        QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
+        QVERIFY(watcher.SawOne());
+        QCOMPARE(caption, QString("Mundora"));
+        QCOMPARE(text, QString("No program was found to open the version history, "
+                               "/opt/mundora/ChangeLog.txt."));
     }
 
     void everyPressOpensTheHistoryAgain() {

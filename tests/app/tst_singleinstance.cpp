@@ -280,6 +280,26 @@ private slots:
         QVERIFY(WindowOf(copy, "About Mundora")); // the box stays open
     }
 
+    // xdg-utils is only recommended: where no program opens files, the click says so
+    // instead of doing nothing visible, and the About box stays.
+    void viewVersionHistoryWithoutAnOpenerSaysSo() {
+        QVERIFY(QDir().mkpath(m_home.filePath("bin")));
+        m_environment.insert("PATH", m_home.filePath("bin"));
+        for (const char* browser : {"BROWSER", "DEFAULT_BROWSER"})
+            m_environment.remove(browser);
+        m_copies = std::make_unique<ProgramCopies>(m_environment);
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, MainWindowTitle), Patience);
+        QVERIFY(m_x.Click(WindowOf(copy, MainWindowTitle)->id, AboutButtonCentre()));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, "About Mundora"), Patience);
+        QVERIFY(m_x.Type(WindowOf(copy, "About Mundora")->id, {"Tab", "Return"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(WindowOf(copy, WarningTitle), Patience);
+        QVERIFY(m_x.Type(WindowOf(copy, WarningTitle)->id, {"Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!WindowOf(copy, WarningTitle), Patience);
+        QVERIFY(WindowOf(copy, "About Mundora"));
+    }
+
 private:
     // The visible window of copy with that title, if it shows one.
     std::optional<XServer::Window> WindowOf(const QProcess* copy, const QString& title) const {
