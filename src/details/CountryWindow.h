@@ -80,6 +80,8 @@ protected:
 private:
     // The "..." buttons and the detail box.
     void UpdateMoreButtons();
+    // Narrows the text of a row's label where it would run under the row's button.
+    static void KeepClearOf(QLabel& label, const QWidget& button);
     void OnMoreButton(int buttonId);
     void ToggleDetail(int valueBoxId);
     void ShowDetail(int valueBoxId);

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace res::result;
 
 namespace {
@@ -36,6 +38,29 @@ void CountryWindow::UpdateMoreButtons() {
     // The short name stands for a list of states that the detail box shows.
     if (m_nameBox->text() == QLatin1StringView(ShortUnitedStates))
         Control<QWidget>(NameMoreId)->show();
+    for (const FactRow& row : FactRows) {
+        if (const QWidget* button = Control<QWidget>(row.MoreButtonId); !button->isHidden())
+            KeepClearOf(*LabelControlBefore(row.MoreButtonId), *button);
+    }
+}
+
+void CountryWindow::KeepClearOf(QLabel& label, const QWidget& button) {
+    // The button lies over the label's right end: a long label ("Internet Country Code:")
+    // narrows its letters until it ends before the button rather than under it.
+    const int room = button.x() - label.x() - label.contentsRect().left() -
+                     (label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0);
+    QFont font = label.font();
+    const int width = QFontMetrics(font).horizontalAdvance(label.text());
+    if (width <= room || room <= 0)
+        return;
+    constexpr int NarrowestStretch = 60; // percent: narrower would not read
+    int stretch = std::max(NarrowestStretch, 100 * room / width);
+    for (;; --stretch) {
+        font.setStretch(stretch);
+        if (stretch == NarrowestStretch || QFontMetrics(font).horizontalAdvance(label.text()) <= room)
+            break;
+    }
+    label.setFont(font);
 }
 
 void CountryWindow::OnMoreButton(int buttonId) {

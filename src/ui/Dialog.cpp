@@ -519,15 +519,20 @@ std::vector<QWidget*> Dialog::ControlsOfKind(ControlKind kind) const {
 }
 
 QString Dialog::LabelBefore(int id) const {
+    const QLabel* label = LabelControlBefore(id);
+    return label ? label->text() : QString();
+}
+
+QLabel* Dialog::LabelControlBefore(int id) const {
     const ControlTemplate* self = FindControl(m_template, id);
     if (self == nullptr || m_widgets.empty())
-        return {};
+        return nullptr;
     for (auto index = static_cast<std::size_t>(self - m_template.Controls.data()); index > 0;) {
         --index;
         if (m_template.Controls[index].Kind == ControlKind::Label)
-            return qobject_cast<const QLabel*>(m_widgets.at(index))->text();
+            return qobject_cast<QLabel*>(m_widgets.at(index));
     }
-    return {};
+    return nullptr;
 }
 
 bool Dialog::event(QEvent* event) {
@@ -587,6 +592,15 @@ void Dialog::SetBackgroundBrush(const QBrush& brush) {
     setAutoFillBackground(true);
     for (QWidget* control : m_widgets)
         control->setAutoFillBackground(true);
+    // A desktop's platform theme may give kinds of widget palettes of their own (dark
+    // grounds for labels, buttons, line edits), which a widget takes before its window's:
+    // those widgets get the window's palette as their own.
+    QPalette own = colours;
+    own.setResolveMask(~QPalette::ResolveMask(0));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (!QApplication::palette(widget).isCopyOf(QApplication::palette()))
+            widget->setPalette(own);
+    }
 }
 
 void Dialog::SetAccelerators(std::span<const Accelerator> accelerators) {

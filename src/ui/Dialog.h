@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QRadioButton;
 class QScrollArea;
 
@@ -113,6 +114,8 @@ protected:
     // The text of the nearest label before control id in the template, as it shows now:
     // the row label of a value. Empty when there is none.
     QString LabelBefore(int id) const;
+    // That label; none when there is none.
+    QLabel* LabelControlBefore(int id) const;
 
     // Makes the accessible name of control `id` follow the text of label `labelId`.
     void SetAccessibleLabel(int id, int labelId);

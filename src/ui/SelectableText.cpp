@@ -127,6 +127,26 @@ QRect SelectableText::Viewport() const {
     return inside;
 }
 
+QRect SelectableText::ShownArea() const {
+    QRect shown = Viewport();
+    if (m_scrollBar)
+        return shown; // scrolling shows lines in part anyway
+    const qreal room = shown.top() + shown.height() - TextOrigin().y();
+    qreal wholeLines = 0; // the height of the lines that fit whole
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal bottom = layout->position().y() + line.y() + line.height();
+            if (bottom > room)
+                return wholeLines > 0 ? shown.adjusted(0, 0, 0, -qFloor(room - wholeLines))
+                                      : shown; // not even one line fits: the top of it shows
+            wholeLines = bottom;
+        }
+    }
+    return shown;
+}
+
 QPointF SelectableText::TextOrigin() const {
     const QRect inside = contentsRect();
     const int scrolled = m_scrollBar ? m_scrollBar->value() : 0;
@@ -159,7 +179,7 @@ void SelectableText::paintEvent(QPaintEvent*) {
         selection.format.setForeground(style.palette.brush(QPalette::HighlightedText));
         context.selections.append(selection);
     }
-    painter.setClipRect(Viewport());
+    painter.setClipRect(ShownArea());
     painter.translate(TextOrigin());
     m_document.documentLayout()->draw(&painter, context);
 }

@@ -75,6 +75,9 @@ private:
     void LayOut();
     // Room inside the frame, beside the scroll bar where one shows.
     QRect Viewport() const;
+    // The viewport, where a text that does not scroll overflows it, down to the last of
+    // its lines that shows whole: the top half of a line reads as garbage.
+    QRect ShownArea() const;
     // Where the text's first line starts, in this widget's coordinates, scrolled.
     QPointF TextOrigin() const;
     // Space before the text, on the left and at the top, as a label leaves it.

@@ -88,12 +88,24 @@ double StrongestContrast(const QImage& shot, const QRect& area, const QColor& gr
 }
 
 // Makes theme the application's palette while it lives.
+// The kinds of widget that Qt gives the palettes of a desktop's platform theme (the KDE
+// and GTK themes have palettes for each).
+const char* const ThemedClasses[] = {"QAbstractButton", "QCheckBox", "QRadioButton", "QLabel",
+                                     "QGroupBox",       "QLineEdit", "QTextEdit",
+                                     "QAbstractItemView"};
+
 class ThemeScope {
 public:
-    explicit ThemeScope(const QPalette& theme)
+    // theme for the whole program and, with perClass, for each kind of widget too.
+    explicit ThemeScope(const QPalette& theme, bool perClass = false)
         : m_before(QApplication::palette()) {
         QApplication::setPalette(theme);
+        if (perClass) {
+            for (const char* className : ThemedClasses)
+                QApplication::setPalette(theme, className);
+        }
     }
+    // Setting the program's palette forgets those of the kinds of widget.
     ~ThemeScope() { QApplication::setPalette(m_before); }
 
 private:
@@ -215,16 +227,20 @@ private slots:
                  CountryWindow::BackgroundColour);
     }
 
-    // Whatever the desktop's theme, the forced light background stays and every text on
-    // it is dark enough to read: labels, values, "..." captions, the clock, the detail box.
+    // Whatever the desktop's theme, the forced light background stays throughout the window
+    // and every text on it is dark enough to read: labels, values, "..." captions, the
+    // clock, the detail box.
     void textReadsOnTheBackground_data() {
         QTest::addColumn<QPalette>("theme");
-        QTest::newRow("light theme") << QApplication::style()->standardPalette();
-        QTest::newRow("dark theme") << DarkTheme();
+        QTest::addColumn<bool>("perClass"); // the theme's palette for each kind of widget
+        QTest::newRow("light theme") << QApplication::style()->standardPalette() << false;
+        QTest::newRow("dark theme") << DarkTheme() << false;
+        QTest::newRow("dark platform theme, for each kind of widget") << DarkTheme() << true;
     }
     void textReadsOnTheBackground() {
         QFETCH(QPalette, theme);
-        const ThemeScope scope(theme);
+        QFETCH(bool, perClass);
+        const ThemeScope scope(theme, perClass);
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
         const auto dlg = OpenCountryWindow(record);
@@ -234,6 +250,14 @@ private slots:
         const QImage shot = dlg->grab().toImage();
         const QColor ground = CountryWindow::BackgroundColour;
         QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), ground);
+        // One light window: nothing in it draws the theme's dark ground.
+        const QColor dark = DarkTheme().color(QPalette::Window);
+        int darkPixels = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                darkPixels += shot.pixelColor(x, y) == dark ? 1 : 0;
+        }
+        QCOMPARE(darkPixels, 0);
         for (QWidget* control : dlg->Controls()) {
             QRect inside;
             if (const auto* label = qobject_cast<QLabel*>(control);
@@ -249,6 +273,33 @@ private slots:
                      qPrintable(QStringLiteral("%1 %2: %3")
                                     .arg(control->objectName(), control->accessibleName())
                                     .arg(contrast)));
+        }
+    }
+
+    // With every value long, every row has its "..." button over the right end of its
+    // label: no label's text runs under it ("Internet Country Code:" in the fallback font).
+    void labelsEndBeforeTheirButtons() {
+        CountryRecord record = ShortRecord();
+        for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
+            record.*row.Field = std::string(70, 'v');
+        const auto dlg = OpenCountryWindow(record);
+        QVERIFY(dlg);
+        for (const CountryWindow::FactRow& row : CountryWindow::FactRows) {
+            const QWidget* button = dlg->GetDlgItem(row.MoreButtonId);
+            QVERIFY(button->isVisible());
+            QLabel* label = nullptr;
+            for (QWidget* control : dlg->Controls()) {
+                if (control != dlg->GetDlgItem(row.ValueBoxId) && control != button &&
+                    control->geometry().intersects(button->geometry()))
+                    label = qobject_cast<QLabel*>(control);
+            }
+            QVERIFY(label);
+            const QImage shot = label->grab().toImage();
+            const int frame = label->frameWidth();
+            for (int y = frame; y < shot.height() - frame; ++y) {
+                for (int x = button->x() - label->x(); x < shot.width() - frame; ++x)
+                    QVERIFY2(qGray(shot.pixel(x, y)) >= 128, qPrintable(label->text()));
+            }
         }
     }
 

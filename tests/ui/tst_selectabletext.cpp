@@ -7,6 +7,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QtMath>
+
+#include <cmath>
 
 #include <memory>
 
@@ -111,6 +114,44 @@ private slots:
         const QImage letter = box->grab(beforeText).toImage();
         box->SetText("");
         QVERIFY(letter != box->grab(beforeText).toImage());
+    }
+
+    // A text that overflows a box that does not scroll shows its whole lines only, not
+    // the top half of the next; a box lower than one line shows the top of the first.
+    void onlyWholeLinesShow_data() {
+        QTest::addColumn<double>("lines"); // the room of the box, in lines
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<int>("wholeLines"); // -1: a line shows in part
+        QTest::newRow("a line and a half") << 1.5 << false << 1;
+        QTest::newRow("two lines and a half") << 2.5 << false << 2;
+        QTest::newRow("two lines") << 2.0 << false << 2;
+        QTest::newRow("half a line") << 0.5 << false << -1;
+        QTest::newRow("a line and a half that scrolls") << 1.5 << true << -1;
+    }
+    void onlyWholeLinesShow() {
+        QFETCH(double, lines);
+        QFETCH(bool, scrolls);
+        QFETCH(int, wholeLines);
+        const auto box = ShownText(Words, scrolls);
+        QVERIFY(box);
+        const qreal line = QFontMetricsF(box->font()).height();
+        const int top = box->CharacterRect(0).top();
+        box->resize(200, qCeil(top + lines * line) + box->frameWidth());
+        const QRect area = TextArea(*box);
+        const QImage shot = box->grab().toImage();
+        int lowestText = -1; // the lowest row of the area with a text's pixel
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 128)
+                    lowestText = y;
+            }
+        }
+        QVERIFY(lowestText >= top);
+        const qreal wholeBottom = top + std::floor(lines) * line;
+        if (wholeLines < 0)
+            QVERIFY2(lowestText > wholeBottom, qPrintable(QString::number(lowestText)));
+        else
+            QVERIFY2(lowestText < top + wholeLines * line, qPrintable(QString::number(lowestText)));
     }
 
     void theMouseSelectsAndTheMenuCopies() {
