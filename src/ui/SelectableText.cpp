@@ -131,6 +131,8 @@ QRect SelectableText::ShownArea() const {
     QRect shown = Viewport();
     if (m_scrollBar)
         return shown; // scrolling shows lines in part anyway
+    // The document lays itself out when it is first asked where a block lies.
+    (void)m_document.documentLayout()->blockBoundingRect(m_document.lastBlock());
     const qreal room = shown.top() + shown.height() - TextOrigin().y();
     qreal wholeLines = 0; // the height of the lines that fit whole
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {

@@ -132,13 +132,22 @@ private slots:
         QFETCH(double, lines);
         QFETCH(bool, scrolls);
         QFETCH(int, wholeLines);
-        const auto box = ShownText(Words, scrolls);
-        QVERIFY(box);
-        const qreal line = QFontMetricsF(box->font()).height();
-        const int top = box->CharacterRect(0).top();
-        box->resize(200, qCeil(top + lines * line) + box->frameWidth());
-        const QRect area = TextArea(*box);
-        const QImage shot = box->grab().toImage();
+        int top = 0; // where the first line begins
+        {
+            const auto probe = ShownText(Words, scrolls);
+            QVERIFY(probe);
+            top = probe->CharacterRect(0).top();
+        }
+        // Painted for the first time, before anything has asked where its text lies, as a
+        // window's first paint finds it.
+        SelectableText box(nullptr, scrolls);
+        box.setFrameStyle(QFrame::Box | QFrame::Plain);
+        box.setWordWrap(true);
+        const qreal line = QFontMetricsF(box.font()).height();
+        box.resize(200, qCeil(top + lines * line) + box.frameWidth());
+        box.SetText(Words);
+        const QImage shot = box.grab().toImage();
+        const QRect area = TextArea(box);
         int lowestText = -1; // the lowest row of the area with a text's pixel
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
