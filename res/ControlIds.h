@@ -89,6 +89,7 @@ inline constexpr int MapPictureId = 1029;
 inline constexpr int MapFileId = 1030;
 inline constexpr int TimePickerId = 1031;
 inline constexpr int ClockLabelId = 1032;
+inline constexpr int YearsButtonId = 1033;
 inline constexpr int DetailBoxId = 1036;
 } // namespace result
 

@@ -74,6 +74,8 @@ constexpr ui::ControlTemplate kControls[] = {
     {MapFileId, ControlKind::Label, "Static", 655, 193, 17, 15, st::Hidden},
     {OkId, ControlKind::DefaultPushButton, "OK", 568, 426, 85, 6, st::Hidden},
     {CancelId, ControlKind::PushButton, "Cancel", 672, 432, 6, 6, st::Hidden},
+    // In the free corner under the map: the window's other controls stay where they are.
+    {YearsButtonId, ControlKind::PushButton, "&Years...", 612, 413, 60, 14, st::TabStop},
 };
 
 } // namespace

@@ -55,6 +55,7 @@ void MainWindow::OpenSelectedCountry() {
         return;
     }
     CountryWindow window(m_edition.Record(*row), m_edition.Clock(*row));
+    window.SetYearsEntity(m_edition.Entity(*row));
     m_searchEdit->setFocus();
     SelectEditText(0, 40);
     if (!selected.empty())

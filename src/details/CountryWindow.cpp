@@ -6,6 +6,7 @@
 #include "res/Resources.h"
 #include "ui/QtText.h"
 #include "ui/TimePicker.h"
+#include "years/OpenYears.h"
 
 #include <QLabel>
 
@@ -61,6 +62,8 @@ void CountryWindow::SetUp() {
         ConnectControl(row.MoreButtonId, ui::Notify::Clicked, &CountryWindow::OnMoreButton);
     ConnectControl(ShowFlagId, ui::Notify::Clicked, &CountryWindow::ShowFlag);
     ConnectControl(ShowMapId, ui::Notify::Clicked, &CountryWindow::ShowMap);
+    ConnectControl(YearsButtonId, ui::Notify::Clicked, &CountryWindow::OnYears);
+    Control<QWidget>(YearsButtonId)->setHidden(m_yearsEntity.empty());
 
     for (const FactRow& row : FactRows)
         ui::SetControlText(*Control<QLabel>(row.ValueBoxId), ui::ToQString(m_record.*row.Field));
@@ -81,6 +84,11 @@ void CountryWindow::SetUp() {
     NameMoreButtons();
     m_pictureTimer.start();
     m_clockTimer.start();
+}
+
+void CountryWindow::OnYears() {
+    years::OpenYearsWindow(ui::ToQString(m_yearsEntity), ui::ToQString(m_record.Name).trimmed(),
+                           this);
 }
 
 void CountryWindow::ShowPictures() {

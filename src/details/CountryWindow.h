@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QLabel;
 class CapitalClock;
@@ -32,6 +33,10 @@ public:
     explicit CountryWindow(const CountryRecord& record, QWidget* parent = nullptr);
     CountryWindow(const CountryRecord& record, const ClockRule& clock, QWidget* parent = nullptr);
     ~CountryWindow() override;
+
+    // The Factbook entity ("FR") whose years "Years..." shows; without one the button
+    // stays hidden.
+    void SetYearsEntity(std::string_view entity) { m_yearsEntity = entity; }
 
     static constexpr QColor BackgroundColour{245, 255, 255};
 
@@ -76,6 +81,8 @@ protected:
     virtual std::time_t CurrentTime() const;
     // One tick of the capital's clock.
     void OnClockTick();
+    // "Years...": the country's facts through the Factbook's editions.
+    void OnYears();
 
 private:
     // The "..." buttons and the detail box.
@@ -105,6 +112,7 @@ private:
     // The window's copy of the record.
     const CountryRecord m_record;
     const std::unique_ptr<CapitalClock> m_clock;
+    std::string m_yearsEntity;
     QTimer m_pictureTimer;
     QTimer m_clockTimer;
     int m_detailValueBoxId = 0; // the row that the detail box shows last

@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -314,7 +316,8 @@ private slots:
         }
         controls << "label: Current Time in the Capital:"
                  << "spin button: Current Time in the Capital:"
-                 << "text: Location:";
+                 << "text: Location:"
+                 << "push button: Years...";
         const auto withDetail = [](const Accessible& window) {
             return window.Child("push button", "Hide the whole Location") != nullptr;
         };
@@ -332,9 +335,25 @@ private slots:
             QCOMPARE(value.text.value_or(""), QString::fromStdString(shown));
             QVERIFY2(value.states.contains("read only"), qPrintable(value.name));
         }
-        const Accessible& detail = window->children.back();
+        const Accessible& detail = window->children.at(window->children.size() - 2);
         QCOMPARE(detail.text.value_or(""), QString::fromStdString(france.Location));
         QCOMPARE(detail.description, QString::fromStdString(france.Location));
+    }
+
+    // Alt+Y in a country's window opens its years, from the module beside the program;
+    // a screen reader finds the table of the fact shown.
+    void yearsWindow() {
+        QVERIFY(Type(MainWindowTitle, {"F", "r", "a", "n", "c", "e", "Return"}));
+        QVERIFY(WaitForWindow("France"));
+        QVERIFY(Type("France", {"alt+y"}));
+        const std::function<bool(const Accessible&)> withTable = [&](const Accessible& node) {
+            return std::ranges::any_of(node.children, [&](const Accessible& child) {
+                return child.role == "table" || withTable(child);
+            });
+        };
+        const std::optional<Accessible> years = WaitForWindow("France through the years", withTable);
+        QVERIFY(years);
+        QVERIFY(withTable(*years));
     }
 
     void aboutBox() {

@@ -303,6 +303,30 @@ private slots:
         }
     }
 
+    // "Years..." shows where the window knows the country's entity, in a corner that no
+    // other control shown takes, the window's size unchanged.
+    void yearsButton() {
+        const auto plain = OpenCountryWindow(ShortRecord());
+        QVERIFY(plain);
+        QVERIFY(!plain->GetDlgItem(YearsButtonId)->isVisible());
+
+        CountryWindow window(ShortRecord());
+        window.SetYearsEntity("FR");
+        window.Create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto* years = window.Control<QPushButton>(YearsButtonId);
+        QVERIFY(years->isVisible());
+        QCOMPARE(years->text(), QString("&Years..."));
+        QCOMPARE(window.size(), plain->size());
+        QVERIFY(window.rect().contains(years->geometry()));
+        for (const QWidget* control : window.Controls()) {
+            if (control != years && !control->isHidden() &&
+                control->geometry().intersects(years->geometry()))
+                QFAIL(qPrintable(control->objectName()));
+        }
+    }
+
     // The windows share one palette, so that the style finds what it drew for the first
     // window in its cache instead of drawing it anew for every window.
     void windowsShareOnePalette() {
