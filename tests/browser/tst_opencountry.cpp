@@ -195,6 +195,42 @@ private slots:
         QCOMPARE(Edit(*dlg)->selectedText(), entry);
     }
 
+    // The 2025 facts as checked against their sources reach the window: current currency
+    // codes, true calling codes, texts with their letters back, capitals listed without
+    // their notes but shown whole.
+    void repairedFactsOf2025_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("valueBox");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Pitcairn dialled through New Zealand")
+            << CountryRadioId << "Pitcairn Islands" << res::result::CallingCodeId << "64";
+        QTest::newRow("Akrotiri on Cyprus's code") << CountryRadioId << "Akrotiri"
+                                                   << res::result::CallingCodeId << "357";
+        QTest::newRow("Curacao's guilder of 2025")
+            << CountryRadioId << "Curacao" << res::result::CurrencyId << "Caribbean guilders (XCG)";
+        QTest::newRow("Paracel Islands' area without its stray note")
+            << CountryRadioId << "Paracel Islands" << res::result::AreaId << "about 8 sq km ";
+        QTest::newRow("Kyiv listed by its name, shown with its note")
+            << CapitalRadioId << "Kyiv" << res::result::CapitalId
+            << "Kyiv (Kiev is the transliteration from Russian)";
+    }
+    void repairedFactsOf2025() {
+        QFETCH(int, mode);
+        QFETCH(QString, entry);
+        QFETCH(int, valueBox);
+        QFETCH(QString, shown);
+        const auto dlg = OpenMainWindow(support::Facts2025());
+        QVERIFY(dlg);
+        Click(*dlg, mode);
+        const int index = EntryIndex(*dlg, entry, 0);
+        QVERIFY(index >= 0);
+        const QPoint at = EntryPoint(*dlg, index);
+        const auto opened = OpenedBy(*dlg, [&] { DoubleClick(*dlg, at); });
+        QVERIFY(opened);
+        QCOMPARE(opened->Values.at(valueBox), shown);
+    }
+
     // The selected entry counts, not the typed text.
     void typedPrefixOpensTheSelectedEntry() {
         const auto dlg = OpenMainWindow();
