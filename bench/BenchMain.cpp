@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process figures: every path a user waits on beside the bare operation under it.
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on Qt's offscreen platform, on a screen of 1280 x 1024 pixels where every window
+// fits as on most users' screens (its own is 800 x 800, where the result window would
+// scroll), unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench/Figures.h"
 #include "bench/RatioReporter.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <vector>
@@ -17,8 +20,15 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr,
                  "mundora_bench: not a Release build; its figures mean little (bench/run)\n");
 #endif
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QTemporaryFile screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (!screen.open() ||
+            screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, )"
+                         R"("height": 1024}]})") <= 0 ||
+            !screen.flush())
+            qFatal("Cannot write the offscreen platform's screen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The pictures' stored paths are relative to the folder that holds frc and mrc.

@@ -19,6 +19,7 @@ their own (a real X server, which adds its own latency to every program alike).
 """
 
 import argparse
+import json
 import os
 import shutil
 import statistics
@@ -42,7 +43,13 @@ class Display:
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
         if platform == "offscreen":
-            self.env["QT_QPA_PLATFORM"] = "offscreen"
+            # A screen of the Xvfb server's size, where every window fits; offscreen's
+            # own (800 x 800) would make the result window scroll.
+            self.screen = tempfile.NamedTemporaryFile("w", suffix=".json", prefix="mundora-bench-")
+            json.dump({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280,
+                                    "height": 1024}]}, self.screen)
+            self.screen.flush()
+            self.env["QT_QPA_PLATFORM"] = "offscreen:configfile=" + self.screen.name
             return
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.runtime = tempfile.TemporaryDirectory(prefix="mundora-bench-")
