@@ -57,7 +57,8 @@ void CountryWindow::KeepClearOf(QLabel& label, const QWidget& button) {
     int stretch = std::max(NarrowestStretch, 100 * room / width);
     for (;; --stretch) {
         font.setStretch(stretch);
-        if (stretch == NarrowestStretch || QFontMetrics(font).horizontalAdvance(label.text()) <= room)
+        if (stretch == NarrowestStretch ||
+            QFontMetrics(font).horizontalAdvance(label.text()) <= room)
             break;
     }
     label.setFont(font);

@@ -68,13 +68,11 @@ public:
     // the frame of the program's shown windows stands in for it, so that a rectangle read
     // then keeps its meaning when it is set.
     QRect OuterRect() const;
-    // Moves and sizes the window by its outer rectangle.
+    // Moves and sizes the window by its outer rectangle. Where the window, as its template
+    // or outer rectangle asks, does not fit the available area of the screen it opens on,
+    // it shows what fits, its controls scroll inside it, and its title bar stays on the
+    // screen.
     void SetOuterRect(const QRect& outer);
-    // Where the window does not fit the available area of the screen it opens on, it shows
-    // what fits, its controls scroll inside it, and it lies where its title bar shows;
-    // where it fits, it is as its template or outer rectangle asks. The scroll area, or
-    // none while the window has always fitted.
-    QScrollArea* ScrollArea() const { return m_scrollArea; }
 
     // Runs command id as the control of that number or its key would.
     void SendCommand(int id) { Dispatch(id, Notify::Clicked); }

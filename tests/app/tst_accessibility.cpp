@@ -265,7 +265,7 @@ private slots:
             });
         };
         const auto focused = [](const std::optional<Accessible>& window, const QString& role,
-                                 const QString& name) {
+                                const QString& name) {
             const Accessible* control = window ? window->Child(role, name) : nullptr;
             return control && control->states.contains("focused");
         };
@@ -277,9 +277,9 @@ private slots:
         QVERIFY(Type(MainWindowTitle, {"Tab"}));
         QVERIFY(focused(focusOn("check box", "Sort..."), "check box", "Sort..."));
         QVERIFY(Type(MainWindowTitle, {"space"}));
-        for (const char* region : {"Central America and the Caribbean", "North America",
-                                   "South America", "Africa", "Asia", "Europe", "Oceania",
-                                   "Antarctic Region  ", "Arctic Region", "Map"}) {
+        for (const char* region :
+             {"Central America and the Caribbean", "North America", "South America", "Africa",
+              "Asia", "Europe", "Oceania", "Antarctic Region  ", "Arctic Region", "Map"}) {
             QVERIFY(Type(MainWindowTitle, {"Tab"}));
             QVERIFY2(focused(focusOn("check box", region), "check box", region), region);
         }
@@ -351,7 +351,8 @@ private slots:
                 return child.role == "table" || withTable(child);
             });
         };
-        const std::optional<Accessible> years = WaitForWindow("France through the years", withTable);
+        const std::optional<Accessible> years =
+            WaitForWindow("France through the years", withTable);
         QVERIFY(years);
         QVERIFY(withTable(*years));
     }

@@ -205,8 +205,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("Pitcairn dialled through New Zealand")
             << CountryRadioId << "Pitcairn Islands" << res::result::CallingCodeId << "64";
-        QTest::newRow("Akrotiri on Cyprus's code") << CountryRadioId << "Akrotiri"
-                                                   << res::result::CallingCodeId << "357";
+        QTest::newRow("Akrotiri on Cyprus's code")
+            << CountryRadioId << "Akrotiri" << res::result::CallingCodeId << "357";
         QTest::newRow("Curacao's guilder of 2025")
             << CountryRadioId << "Curacao" << res::result::CurrencyId << "Caribbean guilders (XCG)";
         QTest::newRow("Paracel Islands' area without its stray note")

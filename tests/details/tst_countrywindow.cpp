@@ -87,13 +87,13 @@ double StrongestContrast(const QImage& shot, const QRect& area, const QColor& gr
     return strongest;
 }
 
-// Makes theme the application's palette while it lives.
 // The kinds of widget that Qt gives the palettes of a desktop's platform theme (the KDE
 // and GTK themes have palettes for each).
-const char* const ThemedClasses[] = {"QAbstractButton", "QCheckBox", "QRadioButton", "QLabel",
-                                     "QGroupBox",       "QLineEdit", "QTextEdit",
-                                     "QAbstractItemView"};
+const char* const ThemedClasses[] = {"QAbstractButton", "QCheckBox",        "QRadioButton",
+                                     "QLabel",          "QGroupBox",        "QLineEdit",
+                                     "QTextEdit",       "QAbstractItemView"};
 
+// Makes theme the application's palette while it lives.
 class ThemeScope {
 public:
     // theme for the whole program and, with perClass, for each kind of widget too.

@@ -21,8 +21,7 @@ private slots:
             << country << QSize(1030, 600) << QSize(1030, 600);
         QTest::newRow("too wide, and the scroll bar across makes it too high")
             << QSize(1022, 590) << QSize(1010, 600) << QSize(1010, 600);
-        QTest::newRow("too wide only") << QSize(1022, 500) << QSize(1000, 600)
-                                       << QSize(1000, 515);
+        QTest::newRow("too wide only") << QSize(1022, 500) << QSize(1000, 600) << QSize(1000, 515);
         QTest::newRow("no room: a window of one pixel, not of none")
             << country << QSize(0, -20) << QSize(1, 1);
     }
@@ -41,12 +40,11 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("ratio 1") << QRect(0, 0, 1366, 768) << 1.0 << QRect(0, 0, 1366, 768);
         QTest::newRow("ratio 2") << QRect(0, 0, 960, 540) << 2.0 << QRect(0, 0, 960, 540);
-        QTest::newRow("1920 x 1080 at 1.5") << QRect(0, 0, 1280, 720) << 1.5
-                                            << QRect(0, 0, 1280, 720);
-        QTest::newRow("1366 x 768 at 1.5") << QRect(0, 0, 911, 512) << 1.5
-                                           << QRect(0, 0, 910, 512);
-        QTest::newRow("below a panel, at 1.25") << QRect(0, 32, 1093, 600) << 1.25
-                                                << QRect(0, 32, 1092, 600);
+        QTest::newRow("1920 x 1080 at 1.5")
+            << QRect(0, 0, 1280, 720) << 1.5 << QRect(0, 0, 1280, 720);
+        QTest::newRow("1366 x 768 at 1.5") << QRect(0, 0, 911, 512) << 1.5 << QRect(0, 0, 910, 512);
+        QTest::newRow("below a panel, at 1.25")
+            << QRect(0, 32, 1093, 600) << 1.25 << QRect(0, 32, 1092, 600);
     }
     void sureAreaHoldsOnlyWholeDevicePixels() {
         QFETCH(QRect, available);
