@@ -36,14 +36,14 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         const Edition* e2004 = &support::Facts2004();
         const Edition* e2025 = &support::Facts2025();
-        const auto add = [](const char* name, const Edition* edition, SearchMode mode,
+        const auto add = [](const QByteArray& name, const Edition* edition, SearchMode mode,
                             const char* key, const QStringList& rows) {
-            QTest::newRow(name) << edition << mode << QString::fromUtf8(key) << rows;
+            QTest::newRow(name.constData()) << edition << mode << QString::fromUtf8(key) << rows;
         };
         constexpr SearchMode country = SearchMode::Country;
         for (const Edition* edition : {e2004, e2025}) {
             const QByteArray year(edition->Year().data(), qsizetype(edition->Year().size()));
-            const auto row = [&](const char* what) { return (year + ' ' + what).constData(); };
+            const auto row = [&](const char* what) { return year + ' ' + what; };
             add(row("its own entry"), edition, country, "france", {"France"});
             add(row("another English form"), edition, country, "ivory coast", {"Cote d'Ivoire"});
             add(row("a local name"), edition, country, "deutschland", {"Germany"});
