@@ -2,8 +2,8 @@
 // Opening the years window of France until its chart has painted, then closing it.
 
 #include "bench/BareYearsDialog.h"
-#include "bench/CloseWhenChartShown.h"
 #include "bench/Figures.h"
+#include "support/YearsWindowCloser.h"
 #include "years/YearsWindow.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // paint.
 
 #include "bench/BareYearsDialog.h"
-#include "bench/CloseWhenChartShown.h"
+#include "support/YearsWindowCloser.h"
 #include "years/OpenYears.h"
 
 #include <QElapsedTimer>

@@ -3,52 +3,27 @@
 
 #include "browser/MainWindow.h"
 #include "res/ControlIds.h"
+#include "support/CloseWhenPainted.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 
 #include <functional>
 
 // Closes a country window as soon as its map has been painted, as a user who has seen
-// the window would. The test stands for the user, so it works on any dialog with a
-// map picture control, ours or a bare one.
-class CloseWhenMapShown : public QObject {
+// the window would: any dialog with a map picture control, ours or a bare one.
+class CloseWhenMapShown : public CloseWhenPainted {
 public:
     // shown runs after the map's first paint, before the window closes.
     explicit CloseWhenMapShown(std::function<void()> shown = {})
-        : m_shown(std::move(shown)) {
-        qApp->installEventFilter(this);
-    }
-    ~CloseWhenMapShown() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint ||
-            watched->objectName() != QString::number(res::result::MapPictureId))
-            return false;
-        const auto* map = qobject_cast<QLabel*>(watched);
-        auto* dialog = map ? qobject_cast<QDialog*>(map->window()) : nullptr;
-        if (dialog == nullptr || map->pixmap().isNull() || dialog == m_closing)
-            return false;
-        m_closing = dialog;
-        // After the paint has reached the screen.
-        QMetaObject::invokeMethod(
-            this,
-            [this, dialog] {
-                if (m_shown)
-                    m_shown();
-                dialog->reject();
-                m_closing = nullptr;
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    std::function<void()> m_shown;
-    QDialog* m_closing = nullptr;
+        : CloseWhenPainted(
+              [](const QWidget& widget) {
+                  const auto* map = qobject_cast<const QLabel*>(&widget);
+                  return map && map->objectName() == QString::number(res::result::MapPictureId) &&
+                         !map->pixmap().isNull();
+              },
+              std::move(shown)) {}
 };
 
 // Presses Enter in the main window and closes the country window that it opens once the
