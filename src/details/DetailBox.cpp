@@ -2,6 +2,7 @@
 // CountryWindow's "..." buttons and its detail box, which shows a long value whole.
 #include "details/CountryWindow.h"
 #include "details/UnitedStatesText.h"
+#include "ui/SelectableText.h"
 
 #include <QLabel>
 
@@ -47,8 +48,7 @@ void CountryWindow::UpdateMoreButtons() {
 void CountryWindow::KeepClearOf(QLabel& label, const QWidget& button) {
     // The button lies over the label's right end: a long label ("Internet Country Code:")
     // narrows its letters until it ends before the button rather than under it.
-    const int room = button.x() - label.x() - label.contentsRect().left() -
-                     (label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0);
+    const int room = button.x() - label.x() - label.contentsRect().left() - ui::LabelIndent(label);
     QFont font = label.font();
     const int width = QFontMetrics(font).horizontalAdvance(label.text());
     if (width <= room || room <= 0)

@@ -156,10 +156,14 @@ QPointF SelectableText::TextOrigin() const {
 }
 
 int SelectableText::Indent() const {
-    if (indent() >= 0)
-        return indent();
+    return LabelIndent(*this);
+}
+
+int LabelIndent(const QLabel& label) {
+    if (label.indent() >= 0)
+        return label.indent();
     // What a label with a frame leaves: half the width of an "x".
-    return frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    return label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
 }
 
 int SelectableText::DocumentOffset(QPointF point) const {

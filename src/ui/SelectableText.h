@@ -89,4 +89,8 @@ private:
     QScrollBar* m_scrollBar = nullptr;
 };
 
+// The space that a label leaves before its text, on the left and at the top, inside its
+// contents rectangle.
+int LabelIndent(const QLabel& label);
+
 } // namespace ui

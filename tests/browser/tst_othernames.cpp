@@ -6,13 +6,12 @@
 // text that names nothing says so and opens nothing.
 #include "res/ControlIds.h"
 #include "support/Editions.h"
+#include "support/LocaleScope.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
 
 #include <QApplication>
 #include <QLabel>
-
-#include <clocale>
 
 using namespace res::browser;
 
@@ -35,23 +34,6 @@ QString EnterOpens(const MainWindow& window) {
     QTest::keyClick(Edit(window), Qt::Key_Return);
     return caption;
 }
-
-// Runs the rest of a test under locale, as a program that a user starts in it.
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* locale) {
-        qputenv("LC_ALL", locale);
-        m_set = std::setlocale(LC_ALL, "") != nullptr;
-    }
-    ~LocaleScope() {
-        qunsetenv("LC_ALL");
-        std::setlocale(LC_ALL, "");
-    }
-    bool Set() const { return m_set; }
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 

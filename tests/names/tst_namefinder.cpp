@@ -3,11 +3,9 @@
 // language as the system's locale chooses it.
 #include "names/NameFinder.h"
 #include "support/Editions.h"
+#include "support/LocaleScope.h"
 
 #include <QTest>
-
-#include <clocale>
-#include <cstdlib>
 
 namespace {
 
@@ -17,23 +15,6 @@ QStringList RowsNamed(const Edition& edition, SearchMode mode, const QString& ty
         rows << QString::fromLatin1(edition.Name(named.Row)) + QStringLiteral(": ") + named.Name;
     return rows;
 }
-
-// Runs the rest of a test under locale, as a program that a user starts in it.
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* locale) {
-        qputenv("LC_ALL", locale);
-        m_set = std::setlocale(LC_ALL, "") != nullptr;
-    }
-    ~LocaleScope() {
-        qunsetenv("LC_ALL");
-        std::setlocale(LC_ALL, "C");
-    }
-    bool Set() const { return m_set; }
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 
