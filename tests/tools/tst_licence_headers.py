@@ -11,7 +11,7 @@ HEAD_LINES = 3
 # Trees that hold no sources of the project's own: build trees, downloaded packages,
 # fuzz inputs and test fixtures.
 SKIPPED_DIRS = {".git", "node_modules", "corpus", "fixtures"}
-SOURCE_SUFFIXES = {".cpp", ".h", ".py", ".sh", ".mjs", ".cmake", ".supp", ".desktop"}
+SOURCE_SUFFIXES = {".cpp", ".h", ".py", ".sh", ".mjs", ".cmake", ".supp", ".desktop", ".ui"}
 SOURCE_NAMES = {"CMakeLists.txt", "run", ".clang-format", ".gitignore", ".npmrc",
                 "lsan-suppressions.txt", "mundora.sh.in", "mundora.1.in"}
 # The metainfo is data about the program, under its own licence.
