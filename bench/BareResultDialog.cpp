@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/BareResultDialog.h"
 
-#include "details/CountryWindow.h"
-#include "res/ControlIds.h"
-#include "res/Resources.h"
-#include "ui/Dialog.h"
-#include "ui/DialogUnits.h"
+#include "support/CountryWindowDriver.h"
+#include "support/FormFile.h"
+#include "ui/DialogFont.h"
 #include "ui/QtText.h"
 
 #include <QImage>
@@ -14,29 +12,81 @@
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-QWidget* MakeControl(const ui::ControlTemplate& control, QWidget* parent) {
-    const QString text = ui::ToQString(control.Text);
+// A control of the country window's form, as a plain widget makes it again.
+struct PlainControl {
+    enum class Kind { Button, Time, Label, Picture } Kind;
+    QString Name;
+    QRect Place;
+    QString Text;
+    bool Hidden;
+    bool WordWrap;
+    int FrameStyle;
+};
+
+// The country window's form: its size and its controls, in its order.
+struct PlainForm {
+    QSize Size;
+    std::vector<PlainControl> Controls;
+};
+
+PlainControl::Kind KindOf(const QString& widgetClass) {
+    if (widgetClass == QLatin1String("QPushButton"))
+        return PlainControl::Kind::Button;
+    if (widgetClass == QLatin1String("ui::TimePicker"))
+        return PlainControl::Kind::Time;
+    if (widgetClass == QLatin1String("ui::PictureControl"))
+        return PlainControl::Kind::Picture;
+    return PlainControl::Kind::Label;
+}
+
+int FrameStyleOf(const FormWidget& widget) {
+    const QString shape = widget.Properties.value(QStringLiteral("frameShape"));
+    if (shape == QLatin1String("QFrame::StyledPanel"))
+        return QFrame::StyledPanel | QFrame::Sunken;
+    if (shape == QLatin1String("QFrame::Box"))
+        return QFrame::Box | QFrame::Plain;
+    return QFrame::NoFrame;
+}
+
+const PlainForm& Form() {
+    static const PlainForm plain = [] {
+        const QList<FormWidget> widgets = ReadForm(QStringLiteral("CountryWindow"));
+        if (widgets.isEmpty())
+            qFatal("The country window's form could not be read");
+        PlainForm read{widgets.front().Geometry.size(), {}};
+        for (const FormWidget& widget : widgets.mid(1))
+            read.Controls.push_back(
+                {KindOf(widget.Class), widget.Name, widget.Geometry,
+                 widget.Properties.value(QStringLiteral("text")),
+                 widget.Properties.value(QStringLiteral("visible")) == QLatin1String("false"),
+                 widget.Properties.value(QStringLiteral("wordWrap")) == QLatin1String("true"),
+                 FrameStyleOf(widget)});
+        return read;
+    }();
+    return plain;
+}
+
+QWidget* MakeControl(const PlainControl& control, QWidget* parent) {
     switch (control.Kind) {
-    case ui::ControlKind::PushButton:
-    case ui::ControlKind::DefaultPushButton:
-        return new QPushButton(text, parent);
-    case ui::ControlKind::TimePicker:
+    case PlainControl::Kind::Button:
+        return new QPushButton(control.Text, parent);
+    case PlainControl::Kind::Time:
         return new QTimeEdit(QTime::currentTime(), parent);
-    default: {
-        auto* label = new QLabel(text, parent);
-        label->setWordWrap(control.Styles & ui::style::WordWrap);
-        if (control.Styles & ui::style::SunkenEdge)
-            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        else if (control.Styles & ui::style::Border)
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        if (control.Kind == ui::ControlKind::Picture)
+    case PlainControl::Kind::Label:
+    case PlainControl::Kind::Picture: {
+        auto* label = new QLabel(control.Text, parent);
+        label->setWordWrap(control.WordWrap);
+        label->setFrameStyle(control.FrameStyle);
+        if (control.Kind == PlainControl::Kind::Picture)
             label->setAlignment(Qt::AlignCenter);
         return label;
     }
     }
+    return nullptr;
 }
 
 QPixmap Decode(std::string path) {
@@ -46,21 +96,23 @@ QPixmap Decode(std::string path) {
 
 } // namespace
 
+void BareResultDialog::Prepare() {
+    Form();
+}
+
 BareResultDialog::BareResultDialog(const CountryRecord& record) {
-    const ui::DialogTemplate& tpl = res::ResultDialog;
     setWindowTitle(QString::fromStdString(record.Name));
-    setFont(ui::Dialog::DialogFont());
-    setFixedSize(ui::ClientSize(tpl));
-    for (const ui::ControlTemplate& control : tpl.Controls) {
+    setFont(ui::DialogFont());
+    for (const PlainControl& control : Form().Controls) {
         QWidget* widget = MakeControl(control, this);
-        widget->setGeometry(ui::DialogUnitsToPixels(control));
-        widget->setHidden(control.Styles & ui::style::Hidden);
-        if (control.Id != ui::kNoId)
-            widget->setObjectName(QString::number(control.Id));
+        widget->setGeometry(control.Place);
+        widget->setHidden(control.Hidden);
+        widget->setObjectName(control.Name);
     }
-    const auto label = [this](int id) { return findChild<QLabel*>(QString::number(id)); };
-    for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
-        label(row.ValueBoxId)->setText(QString::fromStdString(record.*row.Field));
-    label(res::result::FlagPictureId)->setPixmap(Decode(record.FlagFile));
-    label(res::result::MapPictureId)->setPixmap(Decode(record.MapFile));
+    setFixedSize(Form().Size);
+    for (const FactRowNames& row : FactRowsShown)
+        findChild<QLabel*>(QLatin1String(row.Stem) + QLatin1String("Value"))
+            ->setText(ui::ToQString(record.*row.Field));
+    findChild<QLabel*>(QStringLiteral("flagPicture"))->setPixmap(Decode(record.FlagFile));
+    findChild<QLabel*>(QStringLiteral("mapPicture"))->setPixmap(Decode(record.MapFile));
 }

@@ -4,9 +4,8 @@
 
 #include "bench/Figures.h"
 #include "bench/SharedMainWindow.h"
-#include "browser/RegionPanel.h"
 #include "data/Editions.h"
-#include "res/ControlIds.h"
+#include "support/FormControls.h"
 #include "ui/EditBox.h"
 #include "ui/QtText.h"
 
@@ -14,14 +13,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <array>
 
-using namespace res::browser;
-
 namespace {
+
+// The index of Africa among the regions of the edition, and of its box in the panel.
+std::size_t AfricaRegion() {
+    const std::span<const RegionData> regions = DefaultEdition().Regions();
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (regions[i].Caption == "Africa")
+            return i;
+    }
+    qFatal("The edition has no region Africa");
+}
 
 // What a user types, key by key, into the search box: texts that entries begin with,
 // and texts that begin none but name a country by another name (most of their keys
@@ -62,7 +70,7 @@ struct BareListWindow {
 template <const std::array<const char*, 9>& Texts> void KeystrokeMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* edit = window.Control<ui::EditBox>(SearchEditId);
+    auto* edit = Find<ui::EditBox>(window, QStringLiteral("searchEdit"));
     std::size_t next = 0;
     for (auto _ : state) {
         // The edit box's text as typing leaves it, and its notification of the edit.
@@ -90,9 +98,9 @@ template <const std::array<const char*, 9>& Texts> void KeystrokeBaseline(benchm
 
 void ModeSwitchMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
-    window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CapitalRadioId);
+    auto* capital = Find<QRadioButton>(window, QStringLiteral("capitalRadio"));
     for (auto _ : state)
-        window.SendCommand(CapitalRadioId);
+        capital->click();
     ClickCountryMode(window);
 }
 
@@ -115,20 +123,18 @@ void ModeSwitchBaseline(benchmark::State& state) {
 void RegionStepMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     EnterSortMode(window);
+    auto* africa = Find<QCheckBox>(window, QStringLiteral("regionBox%1").arg(AfricaRegion()));
     for (auto _ : state) {
-        for (const bool checked : {false, true}) {
-            window.CheckDlgButton(AfricaCheckId, checked);
-            window.SendCommand(AfricaCheckId);
-        }
+        africa->click(); // off
+        africa->click(); // and on again
     }
-    window.CheckDlgButton(AllCheckId, true);
-    window.SendCommand(AllCheckId);
+    Find<QCheckBox>(window, QStringLiteral("allCheck"))->click();
 }
 
 void RegionStepBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     QStringList africa;
-    for (int row : DefaultEdition().Regions()[*RegionPanel::RegionOfBox(AfricaCheckId)].Members) {
+    for (int row : DefaultEdition().Regions()[AfricaRegion()].Members) {
         for (const RowText& entry : DefaultEdition().ListTextsOfRow(row, SearchMode::Country))
             africa << ui::ToQString(entry.Text);
     }

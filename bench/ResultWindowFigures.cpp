@@ -6,6 +6,7 @@
 #include "bench/SharedMainWindow.h"
 #include "data/Editions.h"
 #include "support/CountryWindowCloser.h"
+#include "support/FormControls.h"
 #include "ui/SortedListBox.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void OpenCloseMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
-    auto* list = window.Control<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = Find<ui::SortedListBox>(window, QStringLiteral("countryList"));
     list->SetCurSel(list->FindStringExact(-1, "France"));
     for (auto _ : state) {
         if (!OpenAndCloseSelected(window)) {
@@ -25,6 +26,7 @@ void OpenCloseMundora(benchmark::State& state) {
 
 void OpenCloseBaseline(benchmark::State& state) {
     const CountryRecord france = DefaultEdition().Record(*DefaultEdition().FindRow("France"));
+    BareResultDialog::Prepare();
     for (auto _ : state) {
         BareResultDialog dialog(france);
         const CloseWhenMapShown closer;

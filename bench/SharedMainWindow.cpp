@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/SharedMainWindow.h"
 
-#include "res/ControlIds.h"
+#include "support/FormControls.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
 
 #include <QTest>
 
@@ -16,7 +19,6 @@ std::unique_ptr<MainWindow> Window;
 MainWindow& SharedMainWindow() {
     if (!Window) {
         Window = std::make_unique<MainWindow>();
-        Window->Create();
         Window->show();
         if (!QTest::qWaitForWindowExposed(Window.get()) ||
             !QTest::qWaitFor([] { return !Window->IsFocusTimerRunning(); }))
@@ -31,16 +33,11 @@ void CloseSharedMainWindow() {
 
 // A click checks the button, then its handler runs.
 void ClickCountryMode(MainWindow& window) {
-    using namespace res::browser;
-    window.CheckRadioButton(CountryRadioId, InternetCodeRadioId, CountryRadioId);
-    window.SendCommand(CountryRadioId);
+    Find<QRadioButton>(window, QStringLiteral("countryRadio"))->click();
 }
 
 void EnterSortMode(MainWindow& window) {
-    using namespace res::browser;
     ClickCountryMode(window);
-    if (!window.IsDlgButtonChecked(SortCheckId)) {
-        window.CheckDlgButton(SortCheckId, true);
-        window.SendCommand(SortCheckId);
-    }
+    if (auto* sort = Find<QCheckBox>(window, QStringLiteral("sortCheck")); !sort->isChecked())
+        sort->click();
 }

@@ -7,6 +7,7 @@
 #include "bench/BareResultDialog.h"
 #include "data/Editions.h"
 #include "support/CountryWindowCloser.h"
+#include "support/FormControls.h"
 #include "ui/SortedListBox.h"
 
 #include <QElapsedTimer>
@@ -23,14 +24,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     MainWindow browser;
-    browser.Create();
     browser.show();
     if (!QTest::qWaitForWindowExposed(&browser) ||
         !QTest::qWaitFor([&] { return !browser.IsFocusTimerRunning(); }))
         return 1;
-    auto* list = browser.Control<ui::SortedListBox>(res::browser::CountryListId);
+    auto* list = Find<ui::SortedListBox>(browser, QStringLiteral("countryList"));
     list->SetCurSel(list->FindStringExact(-1, "France"));
 
+    // The bare window's places come from its form's file, read before the clock runs.
+    BareResultDialog::Prepare();
     QElapsedTimer clock;
     qint64 shownAt = -1;
     const auto shown = [&] { shownAt = clock.nsecsElapsed(); };

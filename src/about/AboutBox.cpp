@@ -1,37 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/AboutBox.h"
 
-#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "res/ui_AboutBox.h"
 #include "ui/OpenWithDesktop.h"
 #include "ui/QtText.h"
 #include "ui/ShowWarning.h"
 
-#include <QLabel>
-
-using namespace res::about;
-
-AboutBox::AboutBox(std::string installDir, std::string caption, std::string factsYear,
+AboutBox::AboutBox(std::string installDir, std::string_view caption, std::string_view factsYear,
                    QWidget* parent)
-    : ui::Dialog(res::AboutDialog, parent)
-    , m_installDir(std::move(installDir))
-    , m_caption(std::move(caption))
-    , m_factsYear(std::move(factsYear)) {}
+    : ui::FormDialog(parent)
+    , m_ui(std::make_unique<Ui::AboutBox>())
+    , m_installDir(std::move(installDir)) {
+    m_ui->setupUi(this);
+    AddToCaption(caption);
+    m_ui->versionLabel->setText(QStringLiteral("Mundora Version " MUNDORA_VERSION));
+    m_ui->noticeLabel->setText(ui::ToQString(res::AboutNotice(factsYear)));
+    // The icon stands for the program.
+    m_ui->icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
+    connect(m_ui->okButton, &QPushButton::clicked, this, &AboutBox::accept);
+    connect(m_ui->viewHistoryButton, &QPushButton::clicked, this, &AboutBox::OnViewHistory);
+    FinishForm(Placement::Centred);
+}
 
 AboutBox::~AboutBox() = default;
-
-void AboutBox::SetUp() {
-    ConnectControl(OkButtonId, ui::Notify::Clicked, &AboutBox::accept);
-    ConnectControl(ViewHistoryId, ui::Notify::Clicked, &AboutBox::OnViewHistory);
-    AddToCaption(m_caption);
-    qobject_cast<QLabel*>(Controls().at(NoticeIndex))
-        ->setText(ui::ToQString(res::AboutNotice(m_factsYear)));
-    // The icon stands for the program.
-    for (QWidget* icon : ControlsOfKind(ui::ControlKind::Icon))
-        icon->setAccessibleName(ui::ToQString(res::LoadStringResource(res::AppNameStringId)));
-    const QRect window = OuterRect();
-    SetOuterRect(QRect(window.left(), window.top(), window.width(), window.height() - HeightCut));
-}
 
 void AboutBox::OnViewHistory() {
     // The directory is used as stored: one with a trailing separator gives a doubled

@@ -4,7 +4,7 @@
 #include "browser/RegionPanel.h"
 #include "data/Editions.h"
 #include "names/NameFinder.h"
-#include "ui/Dialog.h"
+#include "ui/FormDialog.h"
 
 #include <QTimer>
 
@@ -13,17 +13,13 @@
 #include <string>
 #include <vector>
 
-class QLabel;
-class QRadioButton;
-
-namespace ui {
-class EditBox;
-class SortedListBox;
-} // namespace ui
+namespace Ui {
+class MainWindow;
+}
 
 // The main window: finds a country by name, capital or internet code in a sorted list
 // that follows the typing, narrows the list to regions, and opens the chosen country.
-class MainWindow : public ui::Dialog {
+class MainWindow : public ui::FormDialog {
     Q_OBJECT
 public:
     // installDir: the folder of the version history that the About box opens; edition:
@@ -32,32 +28,28 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The system menu's About entry.
-    static constexpr unsigned AboutCommand = 0x0010;
-
     // Whether the focus is still to come back to the search box, with its text selected,
     // after a start or an arrow key.
     bool IsFocusTimerRunning() const { return m_focusTimer.isActive(); }
 
 protected:
-    void SetUp() override;
-    void OnSystemMenuCommand(unsigned id) override;
+    // Enter: opens the selected entry, or the country that the typed text names.
+    void OnOK() override;
+    // Up and Down move the list's selection wherever the focus is in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Search modes and the list (SearchModes.cpp).
-    void OnCountryMode() { SwitchSearchMode(SearchMode::Country); }
-    void OnCapitalMode() { SwitchSearchMode(SearchMode::Capital); }
-    void OnInternetCodeMode() { SwitchSearchMode(SearchMode::InternetCode); }
-    void OnSearchChange();
-    void OnListSelChange();
-    void OnListDblClk();
+    // Search modes and the list.
     // Shows the mode's prompt and its full list, every region box checked again in Sort
     // mode, and selects the first entry.
     void SwitchSearchMode(SearchMode mode);
-    SearchMode CurrentSearchMode() const;
+    void OnSearchChange();
+    void OnListSelChange();
+    void OnListDblClk();
     // The selected entry's text; empty when none is selected.
     std::string SelectedEntry() const;
-    // Puts text in the search box; the same text again leaves the box as it is.
+    // Puts text in the search box; the same text again leaves the box and its selection
+    // as they are.
     void SetSearchText(const std::string& text);
     // Selects the first entry from the top that begins with text, unless the entry
     // selected is of that text: of two equal entries ("Kingston"), each keeps its own.
@@ -80,7 +72,7 @@ private:
     void SelectEditText(int first, int last);
 
     // Opening the selected entry, or the row that the typed text names: Enter,
-    // double-click (OpenCountry.cpp).
+    // double-click.
     void OpenSelectedCountry();
     // The row to open: the selected entry's, else the one row the search box's text
     // names by another name; none, said under the search box, where it names none or
@@ -91,25 +83,18 @@ private:
     void OnSortButton();
     void OnSortCheck();
     void OnAllCheck();
-    void OnRegionCheck(int box);
+    void OnRegionCheck(std::size_t region, bool checked);
 
-    // The About box, from button 1026 and from the system menu's AboutCommand.
     void OnAboutButton();
 
+    const std::unique_ptr<Ui::MainWindow> m_ui;
     const std::string m_installDir;
     const Edition& m_edition;
     const names::NameFinder m_nameFinder;
+    SearchMode m_mode = SearchMode::Country;
     // The rows that the search box's text names by other names, where it begins no entry.
     std::vector<names::NamedRow> m_named;
     QTimer m_focusTimer;
     bool m_panelOpen = false;
-
-    ui::EditBox* m_searchEdit = nullptr;
-    ui::SortedListBox* m_list = nullptr;
-    QLabel* m_prompt = nullptr;
-    QLabel* m_message = nullptr;
-    QRadioButton* m_countryRadio = nullptr;
-    QRadioButton* m_capitalRadio = nullptr;
-    QRadioButton* m_internetCodeRadio = nullptr;
-    std::unique_ptr<RegionPanel> m_regionPanel;
+    RegionPanel m_regionPanel;
 };

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "data/ClockRule.h"
-#include "details/ComputeCapitalTime.h"
 
-#include <ctime>
+#include <QDateTime>
+#include <QTime>
+
 #include <memory>
 #include <optional>
 
@@ -13,9 +14,9 @@ class CapitalClock {
 public:
     virtual ~CapitalClock() = default;
 
-    // The capital's time of day at now (seconds since 1970); none where the computer's
-    // clock cannot be read.
-    virtual std::optional<CapitalTimeOfDay> TimeAt(std::time_t now) = 0;
+    // The capital's time of day, to the second, at now; none where the computer's clock
+    // cannot be read.
+    virtual std::optional<QTime> TimeAt(const QDateTime& now) = 0;
     // Whether the capital has a time to show at all.
     virtual bool ShowsTime() const = 0;
 };

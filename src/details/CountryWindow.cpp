@@ -2,15 +2,16 @@
 #include "details/CountryWindow.h"
 
 #include "details/CapitalClock.h"
-#include "platform/AutomationDate.h"
-#include "res/Resources.h"
+#include "res/ui_CountryWindow.h"
+#include "ui/Clipboard.h"
+#include "ui/PictureFile.h"
 #include "ui/QtText.h"
-#include "ui/TimePicker.h"
 #include "years/OpenYears.h"
 
-#include <QLabel>
+#include <QKeyEvent>
 
-using namespace res::result;
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -18,18 +19,54 @@ namespace {
 constexpr int PictureDelay = 2;
 constexpr int ClockInterval = 500;
 
-// The computer's local date and time at now, as the picker first shows it; none where
-// the computer's clock cannot be read, or reads a year that the picker cannot hold.
-std::optional<platform::CalendarTime> LocalDateTime(std::time_t now) {
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr)
-        return std::nullopt;
-    const platform::CalendarTime time{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                      local.tm_hour,        local.tm_min,     local.tm_sec};
-    if (!platform::ToAutomationDate(time))
-        return std::nullopt;
-    return time;
-}
+// Values this long do not show whole in their box: their rows get a "..." button.
+constexpr qsizetype LongValue = 65;
+// The short name that stands for a list of states, which the detail box shows.
+constexpr std::string_view ShortUnitedStates = "United States";
+
+// The picture of the rows that have no flag of their own.
+constexpr std::string_view NoFlagFile = "frc\\none.gif";
+
+} // namespace
+
+// A fact row: the field that it shows, its label, its "..." button and its value box.
+struct CountryWindow::FactRow {
+    std::string CountryRecord::*Field;
+    QLabel* Ui::CountryWindow::*Label;
+    QPushButton* Ui::CountryWindow::*More;
+    ui::SelectableText* Ui::CountryWindow::*Value;
+};
+
+namespace {
+
+using Form = Ui::CountryWindow;
+
+// The rows in the window's order.
+const std::array<CountryWindow::FactRow, 15> FactRows = {{
+    {&CountryRecord::Name, &Form::nameLabel, &Form::nameMore, &Form::nameValue},
+    {&CountryRecord::Capital, &Form::capitalLabel, &Form::capitalMore, &Form::capitalValue},
+    {&CountryRecord::Population, &Form::populationLabel, &Form::populationMore,
+     &Form::populationValue},
+    {&CountryRecord::Area, &Form::areaLabel, &Form::areaMore, &Form::areaValue},
+    {&CountryRecord::Location, &Form::locationLabel, &Form::locationMore, &Form::locationValue},
+    {&CountryRecord::Coordinates, &Form::coordinatesLabel, &Form::coordinatesMore,
+     &Form::coordinatesValue},
+    {&CountryRecord::Nationality, &Form::nationalityLabel, &Form::nationalityMore,
+     &Form::nationalityValue},
+    {&CountryRecord::EthnicGroups, &Form::ethnicGroupsLabel, &Form::ethnicGroupsMore,
+     &Form::ethnicGroupsValue},
+    {&CountryRecord::Religions, &Form::religionsLabel, &Form::religionsMore, &Form::religionsValue},
+    {&CountryRecord::Languages, &Form::languagesLabel, &Form::languagesMore, &Form::languagesValue},
+    {&CountryRecord::Independence, &Form::independenceLabel, &Form::independenceMore,
+     &Form::independenceValue},
+    {&CountryRecord::Currency, &Form::currencyLabel, &Form::currencyMore, &Form::currencyValue},
+    {&CountryRecord::CallingCode, &Form::callingCodeLabel, &Form::callingCodeMore,
+     &Form::callingCodeValue},
+    {&CountryRecord::InternetCode, &Form::internetCodeLabel, &Form::internetCodeMore,
+     &Form::internetCodeValue},
+    {&CountryRecord::InternetUsers, &Form::internetUsersLabel, &Form::internetUsersMore,
+     &Form::internetUsersValue},
+}};
 
 } // namespace
 
@@ -38,60 +75,164 @@ CountryWindow::CountryWindow(const CountryRecord& record, QWidget* parent)
                     parent) {}
 
 CountryWindow::CountryWindow(const CountryRecord& record, const ClockRule& clock, QWidget* parent)
-    : ui::Dialog(res::ResultDialog, parent)
+    : ui::FormDialog(parent, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    , m_ui(SetUpForm<Form>(*this))
     , m_record(record)
-    , m_clock(MakeCapitalClock(clock)) {
+    , m_clock(MakeCapitalClock(clock))
+    , m_detailBox(*m_ui->detailBox) {
+    setWindowTitle(ui::ToQString(m_record.Name));
+    for (const FactRow& row : FactRows) {
+        const QString value = ui::ToQString(m_record.*row.Field);
+        ui::SelectableText* box = m_ui.get()->*row.Value;
+        box->SetText(value);
+        // Screen readers say the row's label with the value: "Capital: Paris".
+        box->setAccessibleName((m_ui.get()->*row.Label)->text());
+        box->setAccessibleDescription(value);
+        connect(m_ui.get()->*row.More, &QPushButton::clicked, this,
+                [this, &row] { ToggleDetail(row); });
+    }
+    m_ui->timePicker->setAccessibleName(m_ui->clockLabel->text());
+    m_ui->timePicker->SetWallClock(QDateTime::currentDateTime());
+    connect(m_ui->showFlagButton, &QPushButton::clicked, this, &CountryWindow::ShowFlag);
+    connect(m_ui->showMapButton, &QPushButton::clicked, this, &CountryWindow::ShowMap);
+    connect(m_ui->yearsButton, &QPushButton::clicked, this, &CountryWindow::OnYears);
+    m_ui->yearsButton->hide();
+    UpdateMoreButtons();
+    NameMoreButtons();
+    FinishForm(Placement::Centred);
+    SetBackgroundBrush(QBrush(BackgroundColour));
+
     m_pictureTimer.setSingleShot(true);
     m_pictureTimer.setInterval(PictureDelay);
     connect(&m_pictureTimer, &QTimer::timeout, this, &CountryWindow::ShowPictures);
+    m_pictureTimer.start();
     m_clockTimer.setInterval(ClockInterval);
     connect(&m_clockTimer, &QTimer::timeout, this, &CountryWindow::OnClockTick);
+    m_clockTimer.start();
 }
 
 CountryWindow::~CountryWindow() = default;
 
-void CountryWindow::SetUp() {
-    m_flagPicture = Control<QLabel>(FlagPictureId);
-    m_mapPicture = Control<QLabel>(MapPictureId);
-    m_nameBox = Control<QLabel>(NameId);
-    m_clockLabel = Control<QLabel>(ClockLabelId);
-    m_timePicker = Control<ui::TimePicker>(TimePickerId);
-    m_detailBox = Control<QLabel>(DetailBoxId);
-    // Every "..." button toggles the detail box of its row.
-    for (const FactRow& row : FactRows)
-        ConnectControl(row.MoreButtonId, ui::Notify::Clicked, &CountryWindow::OnMoreButton);
-    ConnectControl(ShowFlagId, ui::Notify::Clicked, &CountryWindow::ShowFlag);
-    ConnectControl(ShowMapId, ui::Notify::Clicked, &CountryWindow::ShowMap);
-    ConnectControl(YearsButtonId, ui::Notify::Clicked, &CountryWindow::OnYears);
-    Control<QWidget>(YearsButtonId)->setHidden(m_yearsEntity.empty());
-
-    for (const FactRow& row : FactRows)
-        ui::SetControlText(*Control<QLabel>(row.ValueBoxId), ui::ToQString(m_record.*row.Field));
-    ui::SetControlText(*Control<QLabel>(FlagFileId), ui::ToQString(m_record.FlagFile));
-    ui::SetControlText(*Control<QLabel>(MapFileId), ui::ToQString(m_record.MapFile));
-    if (const std::optional<platform::CalendarTime> now = LocalDateTime(std::time(nullptr)))
-        m_timePicker->SetTime(*now);
-    ui::SetControlText(*m_detailBox, QString()); // until a row shows in it
-    // Screen readers say the row's label with the value: "Capital: Paris".
-    for (const FactRow& row : FactRows)
-        SetAccessibleLabel(row.ValueBoxId);
-    SetAccessibleLabel(TimePickerId, ClockLabelId);
-
-    setWindowTitle(ui::ToQString(m_record.Name));
-    SetBackgroundBrush(QBrush(BackgroundColour));
-    m_detailBox->hide();
-    UpdateMoreButtons();
-    NameMoreButtons();
-    m_pictureTimer.start();
-    m_clockTimer.start();
+void CountryWindow::SetYearsEntity(std::string_view entity) {
+    m_yearsEntity = entity;
+    m_ui->yearsButton->setHidden(m_yearsEntity.empty());
 }
 
-void CountryWindow::OnYears() {
-    years::OpenYearsWindow(ui::ToQString(m_yearsEntity), ui::ToQString(m_record.Name).trimmed(),
-                           this);
+void CountryWindow::UpdateMoreButtons() {
+    for (const FactRow& row : FactRows) {
+        const std::string& value = m_record.*row.Field;
+        // The short name stands for a list of states that the detail box shows.
+        const bool shown = ui::ToQString(value).size() >= LongValue ||
+                           (row.Field == &CountryRecord::Name && value == ShortUnitedStates);
+        QPushButton* button = m_ui.get()->*row.More;
+        button->setHidden(!shown);
+        if (shown)
+            KeepClearOf(*(m_ui.get()->*row.Label), *button);
+    }
+}
+
+void CountryWindow::KeepClearOf(QLabel& label, const QWidget& button) {
+    // The button lies over the label's right end: a long label ("Internet Country Code:")
+    // narrows its letters until it ends before the button rather than under it.
+    const int room = button.x() - label.x() - label.contentsRect().left() - ui::LabelIndent(label);
+    QFont font = label.font();
+    const int width = QFontMetrics(font).horizontalAdvance(label.text());
+    if (width <= room || room <= 0)
+        return;
+    constexpr int NarrowestStretch = 60; // percent: narrower would not read
+    int stretch = std::max(NarrowestStretch, 100 * room / width);
+    for (;; --stretch) {
+        font.setStretch(stretch);
+        if (stretch == NarrowestStretch ||
+            QFontMetrics(font).horizontalAdvance(label.text()) <= room)
+            break;
+    }
+    label.setFont(font);
+}
+
+void CountryWindow::ToggleDetail(const FactRow& row) {
+    const QWidget& valueBox = *(m_ui.get()->*row.Value);
+    if (m_detailBox.Shows(valueBox))
+        m_detailBox.Hide();
+    else
+        m_detailBox.Show(valueBox, (m_ui.get()->*row.Label)->text(),
+                         ui::ToQString(m_record.*row.Field));
+    NameMoreButtons();
+}
+
+void CountryWindow::NameMoreButtons() {
+    for (const FactRow& row : FactRows) {
+        QString fact = (m_ui.get()->*row.Label)->text();
+        if (fact.endsWith(u':'))
+            fact.chop(1);
+        const bool open = m_detailBox.Shows(*(m_ui.get()->*row.Value));
+        (m_ui.get()->*row.More)
+            ->setAccessibleName(
+                (open ? QStringLiteral("Hide the whole ") : QStringLiteral("Show the whole ")) +
+                fact);
+    }
+}
+
+void CountryWindow::keyPressEvent(QKeyEvent* event) {
+    // A value with a selection copies that itself; here nothing is selected.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyFacts();
+        return;
+    }
+    ui::FormDialog::keyPressEvent(event);
+}
+
+void CountryWindow::CopyFacts() const {
+    QString facts;
+    for (const FactRow& row : FactRows)
+        facts +=
+            (m_ui.get()->*row.Label)->text() + u' ' + ui::ToQString(m_record.*row.Field) + u'\n';
+    ui::CopyToClipboard(facts);
+}
+
+// A picture that cannot be loaded leaves its area empty, without a message. A screen
+// that scales shows the pictures' twins of twice the pixels, where they load.
+
+void CountryWindow::ShowFlag() {
+    QLabel& flag = *m_ui->flagPicture;
+    flag.setPixmap(ui::LoadPictureFile(m_record.FlagFile, flag.devicePixelRatioF()));
+    NamePicture(flag, m_record.FlagFile == NoFlagFile
+                          ? QStringLiteral("No flag")
+                          : QStringLiteral("Flag of ") + ui::ToQString(m_record.Name));
+}
+
+void CountryWindow::ShowMap() {
+    QLabel& map = *m_ui->mapPicture;
+    map.setPixmap(ui::LoadPictureFile(m_record.MapFile, map.devicePixelRatioF()));
+    NamePicture(map, QStringLiteral("Map of ") + ui::ToQString(m_record.Name));
 }
 
 void CountryWindow::ShowPictures() {
     ShowFlag();
     ShowMap();
+}
+
+void CountryWindow::NamePicture(QLabel& picture, const QString& name) {
+    picture.setAccessibleName(picture.pixmap().isNull() ? QString() : name);
+}
+
+QDateTime CountryWindow::CurrentTime() const {
+    return QDateTime::currentDateTimeUtc();
+}
+
+void CountryWindow::OnClockTick() {
+    // A clock that cannot be read leaves the picker as it is.
+    const std::optional<QTime> capital = m_clock->TimeAt(CurrentTime());
+    if (!capital)
+        return;
+    if (!m_clock->ShowsTime()) {
+        m_ui->timePicker->hide();
+        m_ui->clockLabel->hide();
+    }
+    m_ui->timePicker->setTime(*capital);
+}
+
+void CountryWindow::OnYears() {
+    years::OpenYearsWindow(ui::ToQString(m_yearsEntity), ui::ToQString(m_record.Name).trimmed(),
+                           this);
 }

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/OffsetClock.h"
 
-std::optional<CapitalTimeOfDay> OffsetClock::TimeAt(std::time_t now) {
-    std::tm utc{};
-    std::tm local{};
-    if (gmtime_r(&now, &utc) == nullptr || localtime_r(&now, &local) == nullptr)
+#include "details/ComputeCapitalTime.h"
+
+std::optional<QTime> OffsetClock::TimeAt(const QDateTime& now) {
+    if (!now.isValid())
         return std::nullopt;
-    const CapitalTimeOfDay time =
-        ComputeCapitalTime(utc.tm_hour, utc.tm_min, utc.tm_sec, local.tm_mon + 1, m_utcHours,
-                           m_dstFlag, m_extraMinutes);
+    const QTime utc = now.toUTC().time();
+    // The summer months are those of the computer's own calendar.
+    const int localMonth = now.toLocalTime().date().month();
+    const CapitalTimeOfDay time = ComputeCapitalTime(
+        utc.hour(), utc.minute(), utc.second(), localMonth, m_utcHours, m_dstFlag, m_extraMinutes);
     m_dstFlag = time.DstFlag;
-    return time;
+    return QTime(time.Hour, time.Minute, time.Second);
 }

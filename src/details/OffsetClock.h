@@ -15,7 +15,7 @@ public:
         , m_dstFlag(dstFlag)
         , m_extraMinutes(extraMinutes) {}
 
-    std::optional<CapitalTimeOfDay> TimeAt(std::time_t now) override;
+    std::optional<QTime> TimeAt(const QDateTime& now) override;
     bool ShowsTime() const override { return m_utcHours != NoLocalTime; }
 
 private:

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/ZoneClock.h"
 
-#include <QDateTime>
-
-std::optional<CapitalTimeOfDay> ZoneClock::TimeAt(std::time_t now) {
-    const QTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(now), m_zone).time();
-    return CapitalTimeOfDay{time.hour(), time.minute(), time.second()};
+std::optional<QTime> ZoneClock::TimeAt(const QDateTime& now) {
+    if (!now.isValid())
+        return std::nullopt;
+    const QTime time = now.toTimeZone(m_zone).time();
+    return QTime(time.hour(), time.minute(), time.second());
 }

@@ -12,7 +12,7 @@ public:
     explicit ZoneClock(QTimeZone zone)
         : m_zone(std::move(zone)) {}
 
-    std::optional<CapitalTimeOfDay> TimeAt(std::time_t now) override;
+    std::optional<QTime> TimeAt(const QDateTime& now) override;
     bool ShowsTime() const override { return true; }
 
 private:

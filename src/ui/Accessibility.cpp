@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Accessibility.h"
 
-#include "ui/Dialog.h"
+#include "ui/FormDialog.h"
 #include "ui/SelectableText.h"
 
 #include <QAccessibleWidget>
@@ -16,7 +16,7 @@ namespace {
 // commands, the hidden boxes that hold file paths and the like are not for reading.
 class DialogInterface : public QAccessibleWidget {
 public:
-    explicit DialogInterface(Dialog* dialog)
+    explicit DialogInterface(FormDialog* dialog)
         : QAccessibleWidget(dialog, QAccessible::Dialog) {}
 
     int childCount() const override { return static_cast<int>(ShownControls().size()); }
@@ -39,7 +39,7 @@ public:
 private:
     std::vector<QWidget*> ShownControls() const {
         std::vector<QWidget*> shown;
-        for (QWidget* control : static_cast<const Dialog*>(widget())->Controls()) {
+        for (QWidget* control : static_cast<const FormDialog*>(widget())->Controls()) {
             if (!control->isHidden())
                 shown.push_back(control);
         }
@@ -115,7 +115,7 @@ private:
 };
 
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
-    if (auto* dialog = qobject_cast<Dialog*>(object))
+    if (auto* dialog = qobject_cast<FormDialog*>(object))
         return new DialogInterface(dialog);
     if (auto* text = qobject_cast<SelectableText*>(object))
         return new SelectableTextInterface(text);

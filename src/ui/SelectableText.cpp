@@ -17,7 +17,7 @@
 
 namespace ui {
 
-SelectableText::SelectableText(QWidget* parent, bool scrolls)
+SelectableText::SelectableText(QWidget* parent)
     : QLabel(parent)
     , m_cursor(&m_document) {
     setTextFormat(Qt::PlainText);
@@ -27,12 +27,21 @@ SelectableText::SelectableText(QWidget* parent, bool scrolls)
     m_document.setUndoRedoEnabled(false);
     m_document.setDocumentMargin(0);
     m_document.setDefaultFont(font());
+}
+
+void SelectableText::SetScrolls(bool scrolls) {
+    if (scrolls == Scrolls())
+        return;
     if (scrolls) {
         m_scrollBar = new QScrollBar(Qt::Vertical, this);
-        m_scrollBar->setFocusPolicy(Qt::NoFocus); // the tab order stays the template's
+        m_scrollBar->setFocusPolicy(Qt::NoFocus); // the tab order stays the form's
         m_scrollBar->hide();
         connect(m_scrollBar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    } else {
+        delete m_scrollBar;
+        m_scrollBar = nullptr;
     }
+    LayOut();
 }
 
 void SelectableText::SetText(const QString& text) {

@@ -33,8 +33,13 @@ namespace ui {
 //   narrows every line by it, and 131 value boxes change (124 at a scale of 2).
 class SelectableText : public QLabel {
     Q_OBJECT
+    // Whether a text that does not fit scrolls, with a scroll bar beside it.
+    Q_PROPERTY(bool scrolls READ Scrolls WRITE SetScrolls)
 public:
-    explicit SelectableText(QWidget* parent = nullptr, bool scrolls = false);
+    explicit SelectableText(QWidget* parent = nullptr);
+
+    bool Scrolls() const { return m_scrollBar != nullptr; }
+    void SetScrolls(bool scrolls);
 
     // Shows text from its start, with nothing selected. QLabel::setText would change
     // text() without what is drawn.

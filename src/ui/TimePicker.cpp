@@ -20,16 +20,10 @@ TimePicker::TimePicker(QWidget* parent)
     setWrapping(true);
 }
 
-platform::CalendarTime TimePicker::Time() const {
-    const QDateTime value = dateTime();
-    const QDate date = value.date();
-    const QTime time = value.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
-
-void TimePicker::SetTime(const platform::CalendarTime& time) {
-    setDateTime(QDateTime(QDate(time.Year, time.Month, time.Day),
-                          QTime(time.Hour, time.Minute, time.Second), Qt::UTC));
+void TimePicker::SetWallClock(const QDateTime& dateTime) {
+    const QTime time = dateTime.time();
+    setDateTime(
+        QDateTime(dateTime.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC));
 }
 
 QString TimePicker::SystemTimeFormat() {

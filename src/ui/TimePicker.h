@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/AutomationDate.h"
-
 #include <QDateTimeEdit>
 
 namespace ui {
 
 // A date-time picker in time format: shows the time of day of its value in the
-// system's time format, to the second, with up-down buttons. It keeps the date part.
+// system's time format, to the second, with up-down buttons. Its values are wall-clock
+// times of some place, which no time zone shifts; setTime keeps the date.
 class TimePicker : public QDateTimeEdit {
     Q_OBJECT
 public:
     explicit TimePicker(QWidget* parent = nullptr);
 
-    platform::CalendarTime Time() const;
-    void SetTime(const platform::CalendarTime& time);
+    // Shows the date and time of day of dateTime as they read where it was taken.
+    void SetWallClock(const QDateTime& dateTime);
 
     // The system's long time format without its time-zone part.
     static QString SystemTimeFormat();

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/AboutBox.h"
-#include "res/ControlIds.h"
 #include "support/CaptionFit.h"
 #include "support/Editions.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
-#include "ui/DialogUnits.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -14,8 +12,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
-
-using namespace res::about;
 
 // Stands in for the desktop: records every file that the program asks it to open.
 class OpenRecorder : public QObject {
@@ -35,18 +31,17 @@ class TestAboutBox : public QObject {
 private slots:
     void showsTheVersionAndTheWayToTheHistory() {
         AboutBox about("", "", "2004");
-        about.Create();
         QCOMPARE(about.windowTitle(), QString("About Mundora"));
-        QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(1))->text(),
+        QCOMPARE(Find<QLabel>(about, "versionLabel")->text(),
                  QString("Mundora Version " MUNDORA_VERSION));
-        QCOMPARE(qobject_cast<QLabel*>(about.Controls().at(2))->text().count(u'\n'), 1);
-        QVERIFY(!qobject_cast<QLabel*>(about.Controls().at(0))->pixmap().isNull());
-        QCOMPARE(about.Controls().at(0)->accessibleName(), QString("Mundora"));
+        QCOMPARE(Find<QLabel>(about, "noticeLabel")->text().count(u'\n'), 1);
+        QVERIFY(!Find<QLabel>(about, "icon")->pixmap().isNull());
+        QCOMPARE(Find(about, "icon")->accessibleName(), QString("Mundora"));
 
-        auto* ok = about.Control<QPushButton>(OkButtonId);
+        auto* ok = Find<QPushButton>(about, "okButton");
         QCOMPARE(ok->text(), QString("OK"));
         QVERIFY(!ok->isDefault());
-        auto* history = about.Control<QPushButton>(ViewHistoryId);
+        auto* history = Find<QPushButton>(about, "viewHistoryButton");
         QVERIFY(history->isDefault());
         // Spelled so; the caption may wrap over two lines.
         QCOMPARE(history->text().replace(u'\n', u' '), QString("View Version Histroy"));
@@ -56,18 +51,17 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
 
-    void isShorterThanItsTemplate() {
+    // 75 pixels less than its design of 331 x 188 dialog units is high.
+    void isShorterThanItsDesign() {
         AboutBox about("", "", "2004");
-        about.Create();
-        const QSize full(ui::DialogUnitsToPixelsX(331), ui::DialogUnitsToPixelsY(188));
-        const QSize shortened(full.width(), full.height() - 75);
-        QCOMPARE(about.OuterRect().size(), shortened);
+        const QSize shortened(496, 305 - 75);
+        QCOMPARE(about.size(), shortened);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTRY_COMPARE(about.OuterRect().size(), shortened);
+        QCOMPARE(about.size(), shortened);
         // The button row still shows.
-        for (int id : {OkButtonId, ViewHistoryId})
-            QVERIFY(about.rect().contains(about.GetDlgItem(id)->geometry()));
+        for (const char* button : {"okButton", "viewHistoryButton"})
+            QVERIFY(about.rect().contains(Find(about, button)->geometry()));
     }
 
     void viewHistoryOpensChangeLogInTheInstallDir_data() {
@@ -91,10 +85,9 @@ private slots:
         QFETCH(QString, opened);
         OpenRecorder desktop;
         AboutBox about(installDir.toStdString(), "", "2004");
-        about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
+        QTest::mouseClick(Find(about, "viewHistoryButton"), Qt::LeftButton);
         QCOMPARE(desktop.Opened, QStringList{opened});
     }
 
@@ -105,7 +98,6 @@ private slots:
         qputenv("PATH", empty.path().toUtf8());
         const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         AboutBox about("/opt/mundora", "", "2004");
-        about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QString caption;
@@ -117,7 +109,7 @@ private slots:
             }
             modal->close();
         });
-        QTest::mouseClick(about.GetDlgItem(ViewHistoryId), Qt::LeftButton);
+        QTest::mouseClick(Find(about, "viewHistoryButton"), Qt::LeftButton);
         QVERIFY(watcher.SawOne());
         QCOMPARE(caption, QString("Mundora"));
         QCOMPARE(text, QString("No program was found to open the version history, "
@@ -127,10 +119,9 @@ private slots:
     void everyPressOpensTheHistoryAgain() {
         OpenRecorder desktop;
         AboutBox about("/opt/mundora", "", "2004");
-        about.Create();
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QWidget* history = about.GetDlgItem(ViewHistoryId);
+        QWidget* history = Find(about, "viewHistoryButton");
         for (int press = 1; press <= 3; ++press) {
             if (press == 3) {
                 history->setFocus();
@@ -149,8 +140,8 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("OK") << "ok" << 1;
         QTest::newRow("Enter on OK, focused at start") << "enter" << 1;
-        QTest::newRow("Escape") << "escape" << 2;
-        QTest::newRow("close box") << "close" << 2;
+        QTest::newRow("Escape") << "escape" << 0;
+        QTest::newRow("close box") << "close" << 0;
     }
     void closes() {
         QFETCH(QString, how);
@@ -158,9 +149,9 @@ private slots:
         AboutBox about("", "", "2004");
         ModalWatcher watcher([&](QWidget* modal) {
             if (how == "ok")
-                QTest::mouseClick(about.GetDlgItem(OkButtonId), Qt::LeftButton);
+                QTest::mouseClick(Find(about, "okButton"), Qt::LeftButton);
             else if (how == "enter") {
-                QCOMPARE(modal->focusWidget(), about.GetDlgItem(OkButtonId));
+                QCOMPARE(modal->focusWidget(), Find(about, "okButton"));
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
             } else if (how == "escape")
                 QTest::keyClick(modal, Qt::Key_Escape);
@@ -183,47 +174,13 @@ private slots:
             mainBlocked = modal->windowModality() != Qt::NonModal;
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        Click(*browser, res::browser::AboutButtonId);
+        Click(*browser, "aboutButton");
         QVERIFY(about);
         QVERIFY(ownedByMain);
         QVERIFY(mainBlocked);
         QVERIFY(browser->isVisible());
         QCOMPARE(Edit(*browser)->text(), text);
         QCOMPARE(Selected(*browser), QString("France"));
-    }
-
-    // The lowest four bits of a system command are the system's own.
-    void systemCommands_data() {
-        QTest::addColumn<unsigned>("id");
-        QTest::addColumn<bool>("about");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("16, AboutCommand") << 16u << true << false;
-        QTest::newRow("17") << 17u << true << false;
-        QTest::newRow("31") << 31u << true << false;
-        QTest::newRow("15") << 15u << false << false;
-        QTest::newRow("32") << 32u << false << false;
-        QTest::newRow("move") << 0xF010u << false << false;
-        QTest::newRow("close") << 0xF060u << false << true;
-        QTest::newRow("close, low bits set") << 0xF063u << false << true;
-    }
-    void systemCommands() {
-        QFETCH(unsigned, id);
-        QFETCH(bool, about);
-        QFETCH(bool, closes);
-        const auto browser = OpenMainWindow();
-        QVERIFY(browser);
-        bool sawAbout = false;
-        ModalWatcher watcher([&](QWidget* modal) {
-            sawAbout = qobject_cast<AboutBox*>(modal) != nullptr;
-            modal->close();
-        });
-        browser->SendSystemMenuCommand(id);
-        QCoreApplication::processEvents();
-        QCOMPARE(sawAbout, about);
-        QCOMPARE(watcher.SawOne(), about);
-        QCOMPARE(browser->isVisible(), !closes);
-        if (closes)
-            QCOMPARE(browser->result(), 2);
     }
 
     // The box names the edition of its main window unless it is the default one.
@@ -248,11 +205,11 @@ private slots:
             auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
             shownCaption = about->windowTitle();
-            shownNotice = qobject_cast<QLabel*>(about->Controls().at(NoticeIndex))->text();
+            shownNotice = Find<QLabel>(*about, "noticeLabel")->text();
             misfits = CaptionsThatDoNotFit(*about);
             modal->close();
         });
-        Click(*browser, res::browser::AboutButtonId);
+        Click(*browser, "aboutButton");
         QVERIFY(watcher.SawOne());
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownNotice, notice);
@@ -262,17 +219,16 @@ private slots:
     // The main window hands the box the install directory that it was given.
     void aboutBoxOfTheMainWindowOpensItsHistory() {
         MainWindow browser("/opt/mundora");
-        browser.Create();
         browser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         OpenRecorder desktop;
         ModalWatcher watcher([&](QWidget* modal) {
             auto* about = qobject_cast<AboutBox*>(modal);
             QVERIFY(about);
-            QTest::mouseClick(about->GetDlgItem(ViewHistoryId), Qt::LeftButton);
+            QTest::mouseClick(Find(*about, "viewHistoryButton"), Qt::LeftButton);
             modal->close();
         });
-        Click(browser, res::browser::AboutButtonId);
+        Click(browser, "aboutButton");
         QVERIFY(watcher.SawOne());
         QCOMPARE(desktop.Opened, QStringList{"/opt/mundora/ChangeLog.txt"});
     }

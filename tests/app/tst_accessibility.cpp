@@ -2,15 +2,14 @@
 // What a screen reader finds of Mundora: the AT-SPI accessibility tree of a real copy
 // of the program on a private X server, or as a native client of a Wayland compositor,
 // and a private session bus, read by Debian's pyatspi as screen readers read it.
-#include "details/CountryWindow.h"
-#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/CountryWindowDriver.h"
 #include "support/Desktop.h"
 #include "support/Editions.h"
+#include "support/FormFile.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/SessionBus.h"
-#include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -70,7 +69,7 @@ struct Accessible {
 
 const QString MainWindowTitle = QString::fromUtf8("Mundora \u00ae");
 
-// The labels of the fact rows, in the order of CountryWindow::FactRows.
+// The labels of the fact rows, in the order of FactRowsShown.
 const QStringList FactLabels = {"Country Name:",  "Capital:",
                                 "Population:",    "Area:",
                                 "Location:",      "Geographic Coordinates:",
@@ -80,9 +79,9 @@ const QStringList FactLabels = {"Country Name:",  "Capital:",
                                 "Country Code:",  "Internet Country Code:",
                                 "Internet Users:"};
 
-// Where the control id of a dialog lies, in its window's pixels.
-QPoint Centre(const ui::DialogTemplate& dialog, int id) {
-    return ui::ControlRect(dialog, id).center();
+// Where the control of that name in a window's form lies, in the window's pixels.
+QPoint Centre(const QString& form, const QString& name) {
+    return FormGeometry(form, name).center();
 }
 
 CountryRecord Row(const std::string& name) {
@@ -188,7 +187,7 @@ private slots:
         QCOMPARE(edit->text.value_or(""), "Afghanistan");
         QVERIFY(edit->states.contains("focused"));
 
-        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::CapitalRadioId)));
+        QVERIFY(Click(MainWindowTitle, Centre("MainWindow", "capitalRadio")));
         QStringList capital = searchColumn;
         capital.replaceInStrings("Select Country:", "Select Capital:");
         window = WaitForWindow(
@@ -196,7 +195,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->Children(), capital);
 
-        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        QVERIFY(Click(MainWindowTitle, Centre("MainWindow", "sortButton")));
         QStringList opened = controls;
         opened.replaceInStrings("Select Country:", "Select Capital:");
         window = WaitForWindow(MainWindowTitle,
@@ -223,10 +222,10 @@ private slots:
     // "Other" stay out although they are enabled too.
     void regionPanel() {
         const int narrow = WindowWidth(MainWindowTitle);
-        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortButtonId)));
+        QVERIFY(Click(MainWindowTitle, Centre("MainWindow", "sortButton")));
         // The panel is in the window before a click can reach it.
         QTRY_VERIFY_WITH_TIMEOUT(WindowWidth(MainWindowTitle) > narrow, Patience);
-        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::SortCheckId)));
+        QVERIFY(Click(MainWindowTitle, Centre("MainWindow", "sortCheck")));
         const QStringList regions = {"Central America and the Caribbean",
                                      "North America",
                                      "South America",
@@ -300,15 +299,15 @@ private slots:
         const CountryRecord& france = Row("France");
         QVERIFY(Type(MainWindowTitle, {"F", "r", "a", "n", "c", "e", "Return"}));
         QVERIFY(WaitForWindow("France"));
-        QVERIFY(Click("France", Centre(res::ResultDialog, res::result::LocationMoreId)));
+        QVERIFY(Click("France", Centre("CountryWindow", "locationMore")));
 
         QStringList controls = {"image: Flag of France", "image: Map of France"};
-        for (std::size_t i = 0; i < CountryWindow::FactRows.size(); ++i) {
+        for (std::size_t i = 0; i < FactRowsShown.size(); ++i) {
             const QString label = FactLabels[static_cast<qsizetype>(i)];
             QString fact = label;
             fact.chop(1);
             controls << "label: " + label;
-            if ((france.*CountryWindow::FactRows[i].Field).size() >= 65)
+            if ((france.*FactRowsShown[i].Field).size() >= 65)
                 controls << (label == "Location:" ? "push button: Hide the whole "
                                                   : "push button: Show the whole ") +
                                 fact;
@@ -328,10 +327,9 @@ private slots:
 
         int row = 0;
         for (const Accessible& value : window->children) {
-            if (value.role != "text" || row >= static_cast<int>(CountryWindow::FactRows.size()))
+            if (value.role != "text" || row >= static_cast<int>(FactRowsShown.size()))
                 continue;
-            const std::string& shown =
-                france.*CountryWindow::FactRows[static_cast<std::size_t>(row++)].Field;
+            const std::string& shown = france.*FactRowsShown[static_cast<std::size_t>(row++)].Field;
             QCOMPARE(value.text.value_or(""), QString::fromStdString(shown));
             QVERIFY2(value.states.contains("read only"), qPrintable(value.name));
         }
@@ -358,7 +356,7 @@ private slots:
     }
 
     void aboutBox() {
-        QVERIFY(Click(MainWindowTitle, Centre(res::BrowserDialog, res::browser::AboutButtonId)));
+        QVERIFY(Click(MainWindowTitle, Centre("MainWindow", "aboutButton")));
         std::optional<Accessible> about = WaitForWindow("About Mundora");
         QVERIFY(about);
         QCOMPARE(about->role, "dialog");

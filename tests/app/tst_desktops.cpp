@@ -5,12 +5,11 @@
 // pictures looked at and keys typed from outside, as the user sees and types them.
 
 #include "app/Application.h"
-#include "res/ControlIds.h"
 #include "res/Resources.h"
 #include "support/Desktop.h"
+#include "support/FormFile.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
-#include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,8 +18,6 @@
 
 #include <map>
 #include <memory>
-
-using namespace res::browser;
 
 namespace {
 
@@ -146,12 +143,12 @@ private slots:
         const QRect narrow(0, 0, 314, 480);
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
-        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "sortButton").center()));
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 526, 480), main),
                                   Settle);
-        const QRect panel = ui::ControlRect(res::BrowserDialog, SortGroupId);
+        const QRect panel = FormGeometry("MainWindow", "sortGroup");
         QVERIFY(m_desktop->Client(main).width() > panel.right());
-        QVERIFY(m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, SortButtonId).center()));
+        QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "sortButton").center()));
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
 
@@ -160,8 +157,8 @@ private slots:
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Afghanistan", result), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(),
-                                  ui::ClientSize(res::ResultDialog), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(result).size(), FormSize("CountryWindow"),
+                                  Settle);
         if (!m_desktop->Compositor()) {
             const QPoint offCentre =
                 m_desktop->Outer(result).center() - QRect(0, 0, 1280, 1024).center();
@@ -172,12 +169,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
         // The About box: its template's size, 75 pixels shorter.
-        QVERIFY(
-            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "aboutButton").center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(about).size(),
-                                  ui::ClientSize(res::AboutDialog) - QSize(0, 75), Settle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Client(about).size(), FormSize("AboutBox"), Settle);
         QVERIFY(TypeWhenFocused(about, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, AboutTitle, about), Patience);
     }
@@ -219,7 +214,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(QRect(0, 0, 314, 480), main),
                                   Settle);
-        const QPoint sortButton = ui::ControlRect(res::BrowserDialog, SortButtonId).center();
+        const QPoint sortButton = FormGeometry("MainWindow", "sortButton").center();
         switch (gesture) {
         case Gesture::ResultWindow: {
             QVERIFY(TypeWhenFocused(main, Keys("fra") << "Return"));
@@ -232,8 +227,7 @@ private slots:
         case Gesture::AllBox:
             QVERIFY(m_desktop->Click(main, sortButton));
             QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main).width(), 526, Settle);
-            QVERIFY(
-                m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AllCheckId).center()));
+            QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "allCheck").center()));
             break;
         case Gesture::SecondSortPress:
             QVERIFY(m_desktop->Click(main, sortButton));
@@ -302,7 +296,7 @@ private slots:
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(
-            FitProblem(result, available, scaled(ui::ClientSize(res::ResultDialog)), false, slack),
+            FitProblem(result, available, scaled(FormSize("CountryWindow")), false, slack),
             QString(), Settle);
         // Page Down scrolls to the bottom, where the clock shows the seconds go by.
         QVERIFY(TypeWhenFocused(result, {"Next", "Next", "Next"}));
@@ -316,14 +310,13 @@ private slots:
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "France", result), Patience);
 
-        const QPoint aboutButton = ui::ControlRect(res::BrowserDialog, AboutButtonId).center();
+        const QPoint aboutButton = FormGeometry("MainWindow", "aboutButton").center();
         QVERIFY(m_desktop->Click(main, (QPointF(aboutButton) * scale).toPoint()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(
-            FitProblem(about, available, scaled(ui::ClientSize(res::AboutDialog) - QSize(0, 75)),
-                       false, slack),
-            QString(), Settle);
+            FitProblem(about, available, scaled(FormSize("AboutBox")), false, slack), QString(),
+            Settle);
     }
 
     // The main window, the result window and the About box show with their titles, under
@@ -348,8 +341,7 @@ private slots:
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
-        QVERIFY(
-            m_desktop->Click(main, ui::ControlRect(res::BrowserDialog, AboutButtonId).center()));
+        QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "aboutButton").center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
         QVERIFY(UnderTheMenuEntry(about));
@@ -402,15 +394,15 @@ private slots:
         XServer::Window result;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
 
-        const auto shows = [&](int control, const char* file) {
-            return ShowsPicture(m_desktop->Grab(result),
-                                ui::ControlRect(res::ResultDialog, control), file, scale);
+        const auto shows = [&](const char* picture, const char* file) {
+            return ShowsPicture(m_desktop->Grab(result), FormGeometry("CountryWindow", picture),
+                                file, scale);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(shows(res::result::FlagPictureId, "frc/fr-lgflag.gif"), Settle);
-        QVERIFY(shows(res::result::MapPictureId, "mrc/fr-map.gif"));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("flagPicture", "frc/fr-lgflag.gif"), Settle);
+        QVERIFY(shows("mapPicture", "mrc/fr-map.gif"));
 
         // The clock shows the seconds: what it shows changes twice within Settle.
-        const QRect clock = ui::ControlRect(res::ResultDialog, res::result::TimePickerId);
+        const QRect clock = FormGeometry("CountryWindow", "timePicker");
         const QRect clockPixels(clock.topLeft() * scale, clock.size() * scale);
         QImage shown = m_desktop->Grab(result).copy(clockPixels);
         int changes = 0;
@@ -516,7 +508,8 @@ private:
     // Nothing of the region panel shows right of the search controls.
     bool PanelOutOfSight(const XServer::Window& main) const {
         const QImage shot = m_desktop->Grab(main);
-        const int leftColumnEnd = ui::DialogUnitsToPixelsX(200);
+        // Where the panel's column begins: 200 of the design's dialog units of 6 pixels.
+        constexpr int leftColumnEnd = 300;
         return !shot.isNull() && shot.width() > leftColumnEnd && PlainFrom(shot, leftColumnEnd);
     }
 

@@ -2,14 +2,13 @@
 // Real copies of the program on a private X server: what the user sees when starting
 // Mundora again and again.
 #include "app/Application.h"
-#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/FormFile.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/ProgramEnvironment.h"
 #include "support/ReadFile.h"
 #include "support/XServer.h"
-#include "ui/DialogUnits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +25,7 @@ const QString WarningTitle = QStringLiteral("Mundora");
 
 // Where the About button of the main window lies, in its window's pixels.
 QPoint AboutButtonCentre() {
-    return ui::ControlRect(res::BrowserDialog, res::browser::AboutButtonId).center();
+    return FormGeometry("MainWindow", "aboutButton").center();
 }
 
 } // namespace

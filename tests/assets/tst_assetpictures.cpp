@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Editions.h"
-#include "res/Resources.h"
-#include "ui/DialogUnits.h"
+#include "support/FormFile.h"
 #include "ui/PictureFile.h"
 
 #include <QDir>
@@ -20,8 +19,6 @@
 // Each has a twin twice as large for screens that scale by two.
 namespace {
 
-constexpr int kFlagControlId = 1027;
-constexpr int kMapControlId = 1029;
 // A picture stays a small download; the largest map today is well under this.
 constexpr qint64 kMostBytes = 64 * 1024;
 // A twin for screens that scale by two has four times the pixels.
@@ -61,8 +58,9 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * left.width() * left.height());
 }
 
-QSize ControlPixels(int id) {
-    return ui::ControlRect(res::ResultDialog, id).size();
+// The size of the country window's picture of that name.
+QSize ControlPixels(const char* picture) {
+    return FormGeometry(QStringLiteral("CountryWindow"), QLatin1String(picture)).size();
 }
 
 // The stored path of every picture that a row of either edition names, once each, with
@@ -87,8 +85,8 @@ std::map<QString, QString> EveryPicture() {
 void AddEveryPicture() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QSize>("control");
-    const QSize flagControl = ControlPixels(kFlagControlId);
-    const QSize mapControl = ControlPixels(kMapControlId);
+    const QSize flagControl = ControlPixels("flagPicture");
+    const QSize mapControl = ControlPixels("mapPicture");
     QVERIFY(!flagControl.isEmpty() && !mapControl.isEmpty());
     for (const auto& [stored, row] : EveryPicture()) {
         QTest::newRow(qPrintable(row))

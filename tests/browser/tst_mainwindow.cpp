@@ -6,8 +6,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
-
-using namespace res::browser;
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -31,26 +31,28 @@ private slots:
         QVERIFY(dlg);
         QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
         QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Mundora \u00ae"));
-        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QCOMPARE(Find<QLabel>(*dlg, "prompt")->text(), QString("Select Country:"));
         QCOMPARE(List(*dlg)->GetCount(), 273);
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->selectedText(), QString("Afghanistan"));
         QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
-        QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
-        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
-        QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
-        for (int id : SortModeBoxes) {
-            QVERIFY(!dlg->IsDlgButtonChecked(id));
-            QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
+        QVERIFY(IsChecked(*dlg, "countryRadio"));
+        QVERIFY(IsChecked(*dlg, "allCheck"));
+        QVERIFY(!IsChecked(*dlg, "sortCheck"));
+        QCOMPARE(RegionBoxes(*dlg).size(), std::size_t(10));
+        for (const QCheckBox* box : RegionBoxes(*dlg)) {
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->isEnabled());
         }
-        QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
         // The panel lies outside the narrow window.
-        QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
-        QVERIFY(dlg->GetDlgItem(SearchEditId)->geometry().right() < dlg->width());
+        QVERIFY(Find(*dlg, "sortGroup")->geometry().left() >= dlg->width());
+        QVERIFY(Edit(*dlg)->geometry().right() < dlg->width());
         QCOMPARE(Edit(*dlg)->accessibleName(), QString("Select Country:"));
         QCOMPARE(List(*dlg)->accessibleName(), QString("Select Country:"));
-        QCOMPARE(dlg->GetDlgItem(CountryRadioId)->objectName(), QString("1021"));
+        // Each control keeps its number.
+        QCOMPARE(FindNumbered(*dlg, 1021), Find(*dlg, "countryRadio"));
+        QCOMPARE(FindNumbered(*dlg, 1000), Edit(*dlg));
         QVERIFY(Entries(*dlg).contains("Taiwan"));
         QVERIFY(!dlg->windowIcon().isNull());
     }
@@ -73,6 +75,7 @@ private slots:
     void everyCaptionFitsItsControl() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
+        Click(*dlg, "sortButton"); // the panel's captions too
         const QStringList misfits = CaptionsThatDoNotFit(*dlg);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
@@ -171,30 +174,35 @@ private slots:
         QVERIFY(dlg);
         TypeText(*dlg, "fra");
         ModalWatcher closer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        const auto arrowOn = [&](int radio, Qt::Key key) {
-            CheckRadioAndFocus(*dlg, radio);
-            QTest::keyClick(dlg->GetDlgItem(radio), key);
+        const auto arrowOn = [&](const QString& name, Qt::Key key) {
+            // Checked as a click would, the focus there as Tab would put it, without the
+            // handler that a click runs.
+            auto* radio = Find<QRadioButton>(*dlg, name);
+            radio->setChecked(true);
+            radio->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(radio, key);
         };
         switch (gesture) {
         case Gesture::CountryWindow:
             QTest::keyClick(Edit(*dlg), Qt::Key_Return);
             break;
         case Gesture::AboutBox:
-            dlg->SendSystemMenuCommand(MainWindow::AboutCommand);
+            // As a screen reader's action presses it, the focus staying where it is.
+            Find<QPushButton>(*dlg, "aboutButton")->click();
             break;
         case Gesture::AllBox:
-            Click(*dlg, SortButtonId);
-            Click(*dlg, AllCheckId);
+            Click(*dlg, "sortButton");
+            Click(*dlg, "allCheck");
             break;
         case Gesture::SecondSortPress:
-            Click(*dlg, SortButtonId);
-            Click(*dlg, SortButtonId);
+            Click(*dlg, "sortButton");
+            Click(*dlg, "sortButton");
             break;
         case Gesture::RightArrowKey:
-            arrowOn(CountryRadioId, Qt::Key_Right);
+            arrowOn("countryRadio", Qt::Key_Right);
             break;
         case Gesture::LeftArrowKey:
-            arrowOn(CapitalRadioId, Qt::Key_Left);
+            arrowOn("capitalRadio", Qt::Key_Left);
             break;
         }
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -210,24 +218,17 @@ private slots:
         QVERIFY(dlg);
         QTest::keyClick(Edit(*dlg), Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(dlg->result(), 2);
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
 
     void closeBoxEndsTheWindow() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QVERIFY(dlg->close());
-        QCOMPARE(dlg->result(), 2);
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
 
 private:
-    // Checks radio as a click would and puts the focus on it as Tab would, without
-    // the handler that a click runs.
-    static void CheckRadioAndFocus(MainWindow& dlg, int radio) {
-        dlg.CheckRadioButton(CountryRadioId, InternetCodeRadioId, radio);
-        dlg.GetDlgItem(radio)->setFocus(Qt::TabFocusReason);
-    }
-
     // Types text where the keyboard's focus is, as the user's keys would go.
     static void TypeIntoFocus(const QString& text) {
         QWidget* focus = QApplication::focusWidget();

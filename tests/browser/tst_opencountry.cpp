@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "details/CountryWindow.h"
+#include "support/CountryWindowDriver.h"
 #include "support/Editions.h"
 #include "support/MainWindowDriver.h"
 #include "ui/TimePicker.h"
@@ -15,8 +16,6 @@
 #include <map>
 #include <optional>
 
-using namespace res::browser;
-
 namespace {
 
 enum class Gesture { Enter, DoubleClick };
@@ -26,7 +25,7 @@ struct Opened {
     QString Caption;
     QString CapitalBox;
     bool OwnedByBrowser = false;
-    std::map<int, QString> Values; // of every value box
+    std::map<QString, QString> Values; // of every value box, by its row
     bool Flag = false;
     bool Map = false;
     bool ClockShown = false;
@@ -52,15 +51,13 @@ std::optional<Opened> OpenedBy(const MainWindow& browser, const std::function<vo
             static_cast<void>(QTest::qWaitFor([&] { return shows(*result); }));
         opened.emplace();
         opened->Caption = result->windowTitle();
-        opened->CapitalBox = result->Control<QLabel>(res::result::CapitalId)->text();
+        opened->CapitalBox = ValueBox(*result, RowOf(&CountryRecord::Capital))->text();
         opened->OwnedByBrowser = result->parentWidget() == &browser;
-        for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
-            opened->Values[row.ValueBoxId] = result->Control<QLabel>(row.ValueBoxId)->text();
-        opened->Flag =
-            picturesIn && !result->Control<QLabel>(res::result::FlagPictureId)->pixmap().isNull();
-        opened->Map =
-            picturesIn && !result->Control<QLabel>(res::result::MapPictureId)->pixmap().isNull();
-        const auto* picker = result->Control<ui::TimePicker>(res::result::TimePickerId);
+        for (const FactRowNames& row : FactRowsShown)
+            opened->Values[row.Stem] = ValueBox(*result, row)->text();
+        opened->Flag = picturesIn && !Find<QLabel>(*result, "flagPicture")->pixmap().isNull();
+        opened->Map = picturesIn && !Find<QLabel>(*result, "mapPicture")->pixmap().isNull();
+        const auto* picker = Picker(*result);
         opened->ClockShown = picker->isVisible();
         opened->Clock = picker->time();
         QTest::keyClick(result, Qt::Key_Escape);
@@ -98,7 +95,7 @@ private slots:
     // In 2025 an entry of a text that two rows share names its row, and opens it.
     void opensTheSelectedEntrysRow_data() {
         QTest::addColumn<const Edition*>("edition");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("occurrence");
         QTest::addColumn<Gesture>("gesture");
@@ -106,53 +103,53 @@ private slots:
         const struct {
             const char* name;
             const Edition* edition;
-            int mode;
+            const char* mode;
             const char* entry;
             int occurrence;
             Gesture gesture;
             int row;
         } cases[] = {
-            {"country USA", &support::Facts2004(), CountryRadioId, "USA", 0, Gesture::Enter, 253},
-            {"country GB", &support::Facts2004(), CountryRadioId, "GB", 0, Gesture::DoubleClick,
+            {"country USA", &support::Facts2004(), "countryRadio", "USA", 0, Gesture::Enter, 253},
+            {"country GB", &support::Facts2004(), "countryRadio", "GB", 0, Gesture::DoubleClick,
              252},
-            {"country Vatican alias", &support::Facts2004(), CountryRadioId,
+            {"country Vatican alias", &support::Facts2004(), "countryRadio",
              "Vatican City(Holy See)", 0, Gesture::Enter, 108},
-            {"country Ashmore", &support::Facts2004(), CountryRadioId,
+            {"country Ashmore", &support::Facts2004(), "countryRadio",
              "Ashmore and Cartier Islands", 0, Gesture::DoubleClick, 14},
-            {"country World", &support::Facts2004(), CountryRadioId, "World", 0, Gesture::Enter, 0},
-            {"country Taiwan", &support::Facts2004(), CountryRadioId, "Taiwan", 0,
+            {"country World", &support::Facts2004(), "countryRadio", "World", 0, Gesture::Enter, 0},
+            {"country Taiwan", &support::Facts2004(), "countryRadio", "Taiwan", 0,
              Gesture::DoubleClick, 267},
             // Each "Kingston" opens its own country.
-            {"capital first Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 0,
+            {"capital first Kingston", &support::Facts2004(), "capitalRadio", "Kingston", 0,
              Gesture::Enter, 122},
-            {"capital second Kingston", &support::Facts2004(), CapitalRadioId, "Kingston", 1,
+            {"capital second Kingston", &support::Facts2004(), "capitalRadio", "Kingston", 1,
              Gesture::DoubleClick, 182},
-            {"capital Porto-Novo", &support::Facts2004(), CapitalRadioId, "Porto-Novo", 0,
+            {"capital Porto-Novo", &support::Facts2004(), "capitalRadio", "Porto-Novo", 0,
              Gesture::Enter, 28},
-            {"capital Pyongyang", &support::Facts2004(), CapitalRadioId, "Pyongyang ", 0,
+            {"capital Pyongyang", &support::Facts2004(), "capitalRadio", "Pyongyang ", 0,
              Gesture::DoubleClick, 134},
-            {"capital Amman", &support::Facts2004(), CapitalRadioId, "Amman", 0, Gesture::Enter,
+            {"capital Amman", &support::Facts2004(), "capitalRadio", "Amman", 0, Gesture::Enter,
              128},
-            {"internet .su", &support::Facts2004(), InternetCodeRadioId, ".su", 0, Gesture::Enter,
+            {"internet .su", &support::Facts2004(), "internetCodeRadio", ".su", 0, Gesture::Enter,
              203},
-            {"internet .jm", &support::Facts2004(), InternetCodeRadioId, ".jm ", 0,
+            {"internet .jm", &support::Facts2004(), "internetCodeRadio", ".jm ", 0,
              Gesture::DoubleClick, 122},
-            {"internet .ee", &support::Facts2004(), InternetCodeRadioId, ".ee", 0, Gesture::Enter,
+            {"internet .ee", &support::Facts2004(), "internetCodeRadio", ".ee", 0, Gesture::Enter,
              77},
-            {"2025 USA", &support::Facts2025(), CountryRadioId, "USA", 0, Gesture::Enter, 245},
-            {"2025 Vatican alias", &support::Facts2025(), CountryRadioId, "Vatican City(Holy See)",
+            {"2025 USA", &support::Facts2025(), "countryRadio", "USA", 0, Gesture::Enter, 245},
+            {"2025 Vatican alias", &support::Facts2025(), "countryRadio", "Vatican City(Holy See)",
              0, Gesture::DoubleClick, 105},
-            {"2025 Kingston of Jamaica", &support::Facts2025(), CapitalRadioId,
+            {"2025 Kingston of Jamaica", &support::Facts2025(), "capitalRadio",
              "Kingston (Jamaica)", 0, Gesture::Enter, 119},
-            {"2025 Kingston of Norfolk Island", &support::Facts2025(), CapitalRadioId,
+            {"2025 Kingston of Norfolk Island", &support::Facts2025(), "capitalRadio",
              "Kingston (Norfolk Island)", 0, Gesture::DoubleClick, 171},
-            {"2025 third capital", &support::Facts2025(), CapitalRadioId, "Bloemfontein", 0,
+            {"2025 third capital", &support::Facts2025(), "capitalRadio", "Bloemfontein", 0,
              Gesture::Enter, 214},
-            {"2025 .ps of the Gaza Strip", &support::Facts2025(), InternetCodeRadioId,
+            {"2025 .ps of the Gaza Strip", &support::Facts2025(), "internetCodeRadio",
              ".ps (Gaza Strip)", 0, Gesture::Enter, 89},
-            {"2025 .ps of the West Bank", &support::Facts2025(), InternetCodeRadioId,
+            {"2025 .ps of the West Bank", &support::Facts2025(), "internetCodeRadio",
              ".ps (West Bank)", 0, Gesture::DoubleClick, 255},
-            {"2025 first code", &support::Facts2025(), InternetCodeRadioId, ".ad", 0,
+            {"2025 first code", &support::Facts2025(), "internetCodeRadio", ".ad", 0,
              Gesture::Enter, 6},
         };
         for (const auto& c : cases)
@@ -161,7 +158,7 @@ private slots:
     }
     void opensTheSelectedEntrysRow() {
         QFETCH(const Edition*, edition);
-        QFETCH(int, mode);
+        QFETCH(QString, mode);
         QFETCH(QString, entry);
         QFETCH(int, occurrence);
         QFETCH(Gesture, gesture);
@@ -183,9 +180,8 @@ private slots:
         QVERIFY(opened);
         const CountryRecord expected = edition->Record(row);
         QCOMPARE(opened->Caption, QString::fromStdString(expected.Name));
-        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
-            QCOMPARE(opened->Values.at(fact.ValueBoxId),
-                     QString::fromStdString(expected.*fact.Field));
+        for (const FactRowNames& fact : FactRowsShown)
+            QCOMPARE(opened->Values.at(fact.Stem), QString::fromStdString(expected.*fact.Field));
         QVERIFY(opened->OwnedByBrowser);
         // Back in the main window, the edit box holds the entry and the focus, with the
         // entry selected.
@@ -199,26 +195,36 @@ private slots:
     // codes, true calling codes, texts with their letters back, capitals listed without
     // their notes but shown whole.
     void repairedFactsOf2025_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("valueBox");
+        QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Pitcairn dialled through New Zealand")
-            << CountryRadioId << "Pitcairn Islands" << res::result::CallingCodeId << "64";
-        QTest::newRow("Akrotiri on Cyprus's code")
-            << CountryRadioId << "Akrotiri" << res::result::CallingCodeId << "357";
-        QTest::newRow("Curacao's guilder of 2025")
-            << CountryRadioId << "Curacao" << res::result::CurrencyId << "Caribbean guilders (XCG)";
-        QTest::newRow("Paracel Islands' area without its stray note")
-            << CountryRadioId << "Paracel Islands" << res::result::AreaId << "about 8 sq km ";
+        QTest::newRow("Pitcairn dialled through New Zealand") << "countryRadio"
+                                                              << "Pitcairn Islands"
+                                                              << "callingCode"
+                                                              << "64";
+        QTest::newRow("Akrotiri on Cyprus's code") << "countryRadio"
+                                                   << "Akrotiri"
+                                                   << "callingCode"
+                                                   << "357";
+        QTest::newRow("Curacao's guilder of 2025") << "countryRadio"
+                                                   << "Curacao"
+                                                   << "currency"
+                                                   << "Caribbean guilders (XCG)";
+        QTest::newRow("Paracel Islands' area without its stray note") << "countryRadio"
+                                                                      << "Paracel Islands"
+                                                                      << "area"
+                                                                      << "about 8 sq km ";
         QTest::newRow("Kyiv listed by its name, shown with its note")
-            << CapitalRadioId << "Kyiv" << res::result::CapitalId
+            << "capitalRadio"
+            << "Kyiv"
+            << "capital"
             << "Kyiv (Kiev is the transliteration from Russian)";
     }
     void repairedFactsOf2025() {
-        QFETCH(int, mode);
+        QFETCH(QString, mode);
         QFETCH(QString, entry);
-        QFETCH(int, valueBox);
+        QFETCH(QString, row);
         QFETCH(QString, shown);
         const auto dlg = OpenMainWindow(support::Facts2025());
         QVERIFY(dlg);
@@ -228,7 +234,7 @@ private slots:
         const QPoint at = EntryPoint(*dlg, index);
         const auto opened = OpenedBy(*dlg, [&] { DoubleClick(*dlg, at); });
         QVERIFY(opened);
-        QCOMPARE(opened->Values.at(valueBox), shown);
+        QCOMPARE(opened->Values.at(row), shown);
     }
 
     // The selected entry counts, not the typed text.
@@ -253,8 +259,7 @@ private slots:
             return OpenedBy(*dlg, [&] { QTest::keyClick(Edit(*dlg), Qt::Key_Return); });
         };
         QVERIFY(!enterOn("Zzyzx"));
-        QCOMPARE(dlg->Control<QLabel>(res::browser::MessageId)->text(),
-                 QString("No country is called Zzyzx"));
+        QCOMPARE(Find<QLabel>(*dlg, "message")->text(), QString("No country is called Zzyzx"));
         QCOMPARE(Edit(*dlg)->text(), QString("Zzyzx"));
         QCOMPARE(Edit(*dlg)->selectedText(), QString("Zzyzx"));
         QCOMPARE(QApplication::focusWidget(), Edit(*dlg));
@@ -263,8 +268,7 @@ private slots:
         QCOMPARE(japan->Caption, QString("Japan"));
         QVERIFY(!enterOn("Zzyzx"));
         QVERIFY(!enterOn(""));
-        QCOMPARE(dlg->Control<QLabel>(res::browser::MessageId)->text(),
-                 QString("Type a name first"));
+        QCOMPARE(Find<QLabel>(*dlg, "message")->text(), QString("Type a name first"));
     }
 
     // Every row of the 2025 edition, opened from its name: its facts, flag and map.
@@ -283,13 +287,11 @@ private slots:
         const int index = EntryIndex(*m_browser2025, QString::fromStdString(record.Name), 0);
         QVERIFY(index >= 0);
         List(*m_browser2025)->SetCurSel(index);
-        const auto opened =
-            OpenedBy(*m_browser2025, [&] { m_browser2025->SendCommand(res::OkId); });
+        const auto opened = OpenedBy(*m_browser2025, [&] { PressEnter(*m_browser2025); });
         QVERIFY(opened);
         QCOMPARE(opened->Caption, QString::fromStdString(record.Name));
-        for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
-            QCOMPARE(opened->Values.at(fact.ValueBoxId),
-                     QString::fromStdString(record.*fact.Field));
+        for (const FactRowNames& fact : FactRowsShown)
+            QCOMPARE(opened->Values.at(fact.Stem), QString::fromStdString(record.*fact.Field));
         QVERIFY(opened->Flag);
         QVERIFY(opened->Map);
     }
@@ -319,11 +321,11 @@ private slots:
         };
         // Until the clock has ticked, the picker shows the computer's own time.
         const auto showsCapitalTime = [&](const CountryWindow& window) {
-            const auto* picker = window.Control<ui::TimePicker>(res::result::TimePickerId);
+            const auto* picker = Picker(window);
             return zone.isEmpty() ? picker->isHidden() : closeEnough(picker->time());
         };
         const auto opened = OpenedBy(
-            *dlg, [&] { dlg->SendCommand(res::OkId); }, showsCapitalTime);
+            *dlg, [&] { PressEnter(*dlg); }, showsCapitalTime);
         QVERIFY(opened);
         QCOMPARE(opened->ClockShown, !zone.isEmpty());
         if (zone.isEmpty())

@@ -4,7 +4,6 @@
 // but names a country by another name, the list selects that country, the window says
 // which name matched and Enter opens it; a name of several countries opens none, and a
 // text that names nothing says so and opens nothing.
-#include "res/ControlIds.h"
 #include "support/Editions.h"
 #include "support/LocaleScope.h"
 #include "support/MainWindowDriver.h"
@@ -13,12 +12,10 @@
 #include <QApplication>
 #include <QLabel>
 
-using namespace res::browser;
-
 namespace {
 
 QString Message(const MainWindow& window) {
-    const QLabel* message = window.Control<QLabel>(MessageId);
+    const auto* message = Find<QLabel>(window, "message");
     return message->isVisible() ? message->text() : QString();
 }
 
@@ -42,7 +39,7 @@ class TestOtherNames : public QObject {
 private slots:
     void typedTexts_data() {
         QTest::addColumn<const Edition*>("edition");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("message");
@@ -52,71 +49,71 @@ private slots:
         const struct {
             const char* name;
             const Edition* edition;
-            int mode;
+            const char* mode;
             const char* typed;
             const char* selected;
             const char* message;
             const char* opens;
         } cases[] = {
-            {"2004 an entry begins it, as ever", e2004, CountryRadioId, "ger", "Germany", "",
+            {"2004 an entry begins it, as ever", e2004, "countryRadio", "ger", "Germany", "",
              "Germany"},
-            {"2004 another English form", e2004, CountryRadioId, "Ivory Coast", "Cote d'Ivoire",
+            {"2004 another English form", e2004, "countryRadio", "Ivory Coast", "Cote d'Ivoire",
              "Ivory Coast: Cote d'Ivoire", "Cote d'Ivoire"},
-            {"2004 South Korea", e2004, CountryRadioId, "South Korea", "Korea, South",
+            {"2004 South Korea", e2004, "countryRadio", "South Korea", "Korea, South",
              "South Korea: Korea, South", "Korea, South"},
-            {"2004 a local name", e2004, CountryRadioId, "Deutschland", "Germany",
+            {"2004 a local name", e2004, "countryRadio", "Deutschland", "Germany",
              "Deutschland: Germany", "Germany"},
-            {"2004 the beginning of a local name", e2004, CountryRadioId, "Deutschl", "Germany",
+            {"2004 the beginning of a local name", e2004, "countryRadio", "Deutschl", "Germany",
              "Deutschland: Germany", "Germany"},
-            {"2004 Myanmar", e2004, CountryRadioId, "Myanmar", "Burma", "Myanmar: Burma", "Burma"},
-            {"2004 Türkiye", e2004, CountryRadioId, "Türkiye", "Turkey", "Turkiye: Turkey",
+            {"2004 Myanmar", e2004, "countryRadio", "Myanmar", "Burma", "Myanmar: Burma", "Burma"},
+            {"2004 Türkiye", e2004, "countryRadio", "Türkiye", "Turkey", "Turkiye: Turkey",
              "Turkey"},
-            {"2004 UAE", e2004, CountryRadioId, "UAE", "United Arab Emirates",
+            {"2004 UAE", e2004, "countryRadio", "UAE", "United Arab Emirates",
              "UAE: United Arab Emirates", "United Arab Emirates"},
-            {"2004 Holland", e2004, CountryRadioId, "Holland", "Netherlands",
+            {"2004 Holland", e2004, "countryRadio", "Holland", "Netherlands",
              "Holland: Netherlands", "Netherlands"},
-            {"2004 a former name", e2004, CountryRadioId, "Zaire",
+            {"2004 a former name", e2004, "countryRadio", "Zaire",
              "Congo, Democratic Republic of the", "Zaire: Congo, Democratic Republic of the",
              "Congo, Democratic Republic of the"},
-            {"2004 Ceylon", e2004, CountryRadioId, "Ceylon", "Sri Lanka", "Ceylon: Sri Lanka",
+            {"2004 Ceylon", e2004, "countryRadio", "Ceylon", "Sri Lanka", "Ceylon: Sri Lanka",
              "Sri Lanka"},
-            {"2004 accents", e2004, CountryRadioId, "Côte d'Ivoire", "Cote d'Ivoire",
+            {"2004 accents", e2004, "countryRadio", "Côte d'Ivoire", "Cote d'Ivoire",
              "Cote d'Ivoire", "Cote d'Ivoire"},
-            {"2004 St. for Saint", e2004, CountryRadioId, "St. Lucia", "Saint Lucia", "Saint Lucia",
+            {"2004 St. for Saint", e2004, "countryRadio", "St. Lucia", "Saint Lucia", "Saint Lucia",
              "Saint Lucia"},
-            {"2004 a capital's other name", e2004, CapitalRadioId, "Yangon", "Rangoon",
+            {"2004 a capital's other name", e2004, "capitalRadio", "Yangon", "Rangoon",
              "Yangon: Rangoon", "Burma"},
-            {"2004 Peking", e2004, CapitalRadioId, "Peking", "Beijing", "Peking: Beijing", "China"},
-            {"2004 several countries", e2004, CountryRadioId, "Czechoslovakia", "(none)",
+            {"2004 Peking", e2004, "capitalRadio", "Peking", "Beijing", "Peking: Beijing", "China"},
+            {"2004 several countries", e2004, "countryRadio", "Czechoslovakia", "(none)",
              "Czechoslovakia: Czech Republic or Slovakia", "(nothing)"},
-            {"2004 nothing", e2004, CountryRadioId, "Zzyzx", "(none)", "", "(nothing)"},
-            {"2025 Czech Republic", e2025, CountryRadioId, "Czech Republic", "Czechia",
+            {"2004 nothing", e2004, "countryRadio", "Zzyzx", "(none)", "", "(nothing)"},
+            {"2025 Czech Republic", e2025, "countryRadio", "Czech Republic", "Czechia",
              "Czech Republic: Czechia", "Czechia"},
-            {"2025 Swaziland", e2025, CountryRadioId, "Swaziland", "Eswatini",
+            {"2025 Swaziland", e2025, "countryRadio", "Swaziland", "Eswatini",
              "Swaziland: Eswatini", "Eswatini"},
-            {"2025 East Timor", e2025, CountryRadioId, "East Timor", "Timor-Leste",
+            {"2025 East Timor", e2025, "countryRadio", "East Timor", "Timor-Leste",
              "East Timor: Timor-Leste", "Timor-Leste"},
-            {"2025 Cape Verde", e2025, CountryRadioId, "Cape Verde", "Cabo Verde",
+            {"2025 Cape Verde", e2025, "countryRadio", "Cape Verde", "Cabo Verde",
              "Cape Verde: Cabo Verde", "Cabo Verde"},
-            {"2025 Macedonia", e2025, CountryRadioId, "Macedonia", "North Macedonia",
+            {"2025 Macedonia", e2025, "countryRadio", "Macedonia", "North Macedonia",
              "Macedonia: North Macedonia", "North Macedonia"},
-            {"2025 a folded land", e2025, CountryRadioId, "Réunion", "France", "Reunion: France",
+            {"2025 a folded land", e2025, "countryRadio", "Réunion", "France", "Reunion: France",
              "France"},
-            {"2025 CURAÇAO", e2025, CountryRadioId, "CURAÇAO", "Curacao", "Curacao", "Curacao"},
-            {"2025 Kiev", e2025, CapitalRadioId, "Kiev", "Kyiv", "Kiev: Kyiv", "Ukraine"},
-            {"2025 another code", e2025, InternetCodeRadioId, ".su", ".ru", ".su: .ru", "Russia"},
-            {"2025 a folded land's code", e2025, InternetCodeRadioId, ".re", ".fr", ".re: .fr",
+            {"2025 CURAÇAO", e2025, "countryRadio", "CURAÇAO", "Curacao", "Curacao", "Curacao"},
+            {"2025 Kiev", e2025, "capitalRadio", "Kiev", "Kyiv", "Kiev: Kyiv", "Ukraine"},
+            {"2025 another code", e2025, "internetCodeRadio", ".su", ".ru", ".su: .ru", "Russia"},
+            {"2025 a folded land's code", e2025, "internetCodeRadio", ".re", ".fr", ".re: .fr",
              "France"},
-            {"2025 nothing", e2025, CountryRadioId, "Zzyzx", "(none)", "", "(nothing)"},
+            {"2025 nothing", e2025, "countryRadio", "Zzyzx", "(none)", "", "(nothing)"},
         };
         for (const auto& c : cases)
-            QTest::newRow(c.name) << c.edition << c.mode << QString::fromUtf8(c.typed)
+            QTest::newRow(c.name) << c.edition << QString(c.mode) << QString::fromUtf8(c.typed)
                                   << QString::fromUtf8(c.selected) << QString::fromUtf8(c.message)
                                   << QString::fromUtf8(c.opens);
     }
     void typedTexts() {
         QFETCH(const Edition*, edition);
-        QFETCH(int, mode);
+        QFETCH(QString, mode);
         QFETCH(QString, typed);
         QFETCH(QString, selected);
         QFETCH(QString, message);

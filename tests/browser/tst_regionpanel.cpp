@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-using namespace res::browser;
-
 namespace {
 
 QStringList ToStringList(const std::vector<std::string_view>& texts) {
@@ -30,15 +28,26 @@ QStringList Sorted(QStringList list) {
 }
 
 // Opens the panel and turns Sort mode on, in the search mode of radio.
-std::unique_ptr<MainWindow> OpenSortMode(int radio = CountryRadioId,
+std::unique_ptr<MainWindow> OpenSortMode(const QString& radio = QStringLiteral("countryRadio"),
                                          const Edition& edition = DefaultEdition()) {
     auto dlg = OpenMainWindow(edition);
     if (!dlg)
         return nullptr;
-    Click(*dlg, SortButtonId);
+    Click(*dlg, "sortButton");
     Click(*dlg, radio);
-    Click(*dlg, SortCheckId);
+    Click(*dlg, "sortCheck");
     return dlg;
+}
+
+// Clicks the box of the region whose caption reads region.
+void ClickRegion(const MainWindow& dlg, const QString& region) {
+    Click(RegionBox(dlg, region));
+}
+
+// Clicks every region box in turn.
+void ClickEveryRegion(const MainWindow& dlg) {
+    for (QCheckBox* box : RegionBoxes(dlg))
+        Click(box);
 }
 
 bool AllRegionsChecked(const MainWindow& dlg) {
@@ -59,71 +68,83 @@ private slots:
         QFETCH(const Edition*, edition);
         const auto dlg = OpenMainWindow(*edition);
         QVERIFY(dlg);
+        // Each region of the edition has a box with its caption, in the form's places.
         const std::span<const RegionData> regions = edition->Regions();
-        QCOMPARE(RegionPanel::RegionBoxIds.size(), regions.size());
+        const std::vector<QCheckBox*> boxes = RegionBoxes(*dlg);
+        QCOMPARE(boxes.size(), regions.size());
         for (std::size_t i = 0; i < regions.size(); ++i) {
-            const int box = RegionPanel::RegionBoxIds[i];
-            QVERIFY(dlg->Control<QCheckBox>(box));
-            QCOMPARE(ui::FindControl(dlg->Template(), box)->Text, regions[i].Caption);
-            QCOMPARE(RegionPanel::RegionOfBox(box), std::optional<std::size_t>(i));
+            const QString caption = QString::fromStdString(std::string(regions[i].Caption));
+            QCOMPARE(boxes[i]->text().replace(u'\n', u' '), caption);
+            QCOMPARE(boxes[i]->accessibleName(), caption);
+            QCOMPARE(boxes[i]->objectName(), QStringLiteral("regionBox%1").arg(i));
         }
+        // The places' numbers, from the first region's to the last's.
+        const int numbers[] = {1061, 1062, 1063, 1064, 1065, 1066, 1067, 1072, 1073, 1075};
+        for (std::size_t i = 0; i < std::size(numbers); ++i)
+            QCOMPARE(FindNumbered(*dlg, numbers[i]), boxes.at(i));
         // The hidden boxes stand for no region.
-        QCOMPARE(RegionPanel::RegionOfBox(AmericaCheckId), std::nullopt);
-        QCOMPARE(RegionPanel::RegionOfBox(OtherCheckId), std::nullopt);
+        QVERIFY(Find(*dlg, "americaCheck")->isHidden());
+        QVERIFY(Find(*dlg, "otherCheck")->isHidden());
+        Click(*dlg, "sortButton");
+        QVERIFY(Find(*dlg, "americaCheck")->isHidden());
+        QVERIFY(Find(*dlg, "otherCheck")->isHidden());
     }
 
     void sortButtonShowsAndHidesThePanel() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
         QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
-        Click(*dlg, SortButtonId);
+        Click(*dlg, "sortButton");
         QCOMPARE(dlg->OuterRect(), QRect(0, 0, 526, 480));
-        for (int id : {AllCheckId, SortCheckId, SortGroupId, CentralAmericaCheckId, MapCheckId})
-            QVERIFY2(dlg->rect().contains(dlg->GetDlgItem(id)->geometry()),
-                     qPrintable(QString::number(id)));
+        for (const QWidget* control :
+             {Find(*dlg, "allCheck"), Find(*dlg, "sortCheck"), Find(*dlg, "sortGroup"),
+              Find(*dlg, "regionBox0"), Find(*dlg, "regionBox9")}) {
+            QVERIFY2(dlg->rect().contains(control->geometry()), qPrintable(control->objectName()));
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        }
         QCOMPARE(List(*dlg)->GetCount(), 273); // opening changes neither mode nor list
-        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+        QVERIFY(IsChecked(*dlg, "allCheck"));
 
         // Closing returns to "All" and the Country list from any state.
-        Click(*dlg, CapitalRadioId);
-        Click(*dlg, SortCheckId);
-        Click(*dlg, AsiaCheckId);
+        Click(*dlg, "capitalRadio");
+        Click(*dlg, "sortCheck");
+        ClickRegion(*dlg, "Asia");
         TypeText(*dlg, "Lon");
-        Click(*dlg, SortButtonId);
+        Click(*dlg, "sortButton");
         QCOMPARE(dlg->OuterRect(), QRect(0, 0, 314, 480));
-        QVERIFY(dlg->GetDlgItem(SortGroupId)->geometry().left() >= dlg->width());
-        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
-        QVERIFY(!dlg->IsDlgButtonChecked(SortCheckId));
-        QVERIFY(dlg->IsDlgButtonChecked(CountryRadioId));
-        QVERIFY(!dlg->IsDlgButtonChecked(CapitalRadioId));
-        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Country:"));
+        QVERIFY(Find(*dlg, "sortGroup")->geometry().left() >= dlg->width());
+        QVERIFY(Find(*dlg, "sortGroup")->isHidden());
+        QVERIFY(IsChecked(*dlg, "allCheck"));
+        QVERIFY(!IsChecked(*dlg, "sortCheck"));
+        QVERIFY(IsChecked(*dlg, "countryRadio"));
+        QVERIFY(!IsChecked(*dlg, "capitalRadio"));
+        QCOMPARE(Find<QLabel>(*dlg, "prompt")->text(), QString("Select Country:"));
         QCOMPARE(Sorted(Entries(*dlg)),
                  Sorted(ToStringList(DefaultEdition().ListTexts(SearchMode::Country))));
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
-        for (int id : RegionPanel::RegionBoxIds) {
-            QVERIFY(!dlg->IsDlgButtonChecked(id));
-            QVERIFY(!dlg->GetDlgItem(id)->isEnabled());
+        for (const QCheckBox* box : RegionBoxes(*dlg)) {
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->isEnabled());
         }
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
     }
 
     void sortCheckEnablesEveryRegion() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, SortButtonId);
+        Click(*dlg, "sortButton");
         TypeText(*dlg, "ger");
         const QStringList before = Entries(*dlg);
-        Click(*dlg, SortCheckId);
-        QVERIFY(dlg->IsDlgButtonChecked(SortCheckId));
-        QVERIFY(!dlg->IsDlgButtonChecked(AllCheckId));
-        for (int id : RegionPanel::RegionBoxIds) {
-            QVERIFY(dlg->IsDlgButtonChecked(id));
-            QVERIFY(dlg->GetDlgItem(id)->isEnabled());
+        Click(*dlg, "sortCheck");
+        QVERIFY(IsChecked(*dlg, "sortCheck"));
+        QVERIFY(!IsChecked(*dlg, "allCheck"));
+        QCOMPARE(RegionBoxes(*dlg).size(), std::size_t(10));
+        for (const QCheckBox* box : RegionBoxes(*dlg)) {
+            QVERIFY(box->isChecked());
+            QVERIFY(box->isEnabled());
         }
-        QVERIFY(std::ranges::all_of(RegionChecks(*dlg), [](bool checked) { return checked; }));
-        QVERIFY(dlg->GetDlgItem(AmericaCheckId)->isHidden());
-        QVERIFY(dlg->GetDlgItem(OtherCheckId)->isHidden());
+        QVERIFY(Find(*dlg, "americaCheck")->isHidden());
+        QVERIFY(Find(*dlg, "otherCheck")->isHidden());
         QCOMPARE(Entries(*dlg), before);
         for (const char* alias : {"USA", "UK", "GB", "Great Britain"})
             QVERIFY(before.contains(alias));
@@ -132,37 +153,40 @@ private slots:
 
     // A click on the box already checked keeps its mode and brings back the full list.
     void secondClickOnAModeBox_data() {
-        QTest::addColumn<int>("box");
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
-        QTest::newRow("All, from Capital") << AllCheckId << CapitalRadioId << 273 << "Afghanistan";
-        QTest::newRow("Sort..., in Capital") << SortCheckId << CapitalRadioId << 227 << "Abuja";
-        QTest::newRow("Sort..., in Internet") << SortCheckId << InternetCodeRadioId << 235 << ".ae";
+        QTest::newRow("All, from Capital") << "allCheck"
+                                           << "capitalRadio" << 273 << "Afghanistan";
+        QTest::newRow("Sort..., in Capital") << "sortCheck"
+                                             << "capitalRadio" << 227 << "Abuja";
+        QTest::newRow("Sort..., in Internet") << "sortCheck"
+                                              << "internetCodeRadio" << 235 << ".ae";
     }
     void secondClickOnAModeBox() {
-        QFETCH(int, box);
-        QFETCH(int, radio);
+        QFETCH(QString, box);
+        QFETCH(QString, radio);
         QFETCH(int, count);
         QFETCH(QString, first);
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, SortButtonId);
+        Click(*dlg, "sortButton");
         Click(*dlg, radio);
-        if (box == SortCheckId) {
-            Click(*dlg, SortCheckId);
-            Click(*dlg, AsiaCheckId);
-            Click(*dlg, EuropeCheckId);
+        const bool sorting = box == QLatin1String("sortCheck");
+        if (sorting) {
+            Click(*dlg, "sortCheck");
+            ClickRegion(*dlg, "Asia");
+            ClickRegion(*dlg, "Europe");
         }
         TypeText(*dlg, "x");
         Click(*dlg, box);
-        QVERIFY(dlg->IsDlgButtonChecked(box));
-        const bool sorting = box == SortCheckId;
-        QCOMPARE(dlg->IsDlgButtonChecked(SortCheckId), sorting);
-        QCOMPARE(dlg->IsDlgButtonChecked(AllCheckId), !sorting);
-        for (int id : RegionPanel::RegionBoxIds) {
-            QCOMPARE(dlg->IsDlgButtonChecked(id), sorting);
-            QCOMPARE(dlg->GetDlgItem(id)->isEnabled(), sorting);
+        QVERIFY(IsChecked(*dlg, box));
+        QCOMPARE(IsChecked(*dlg, "sortCheck"), sorting);
+        QCOMPARE(IsChecked(*dlg, "allCheck"), !sorting);
+        for (const QCheckBox* region : RegionBoxes(*dlg)) {
+            QCOMPARE(region->isChecked(), sorting);
+            QCOMPARE(region->isEnabled(), sorting);
         }
         QCOMPARE(List(*dlg)->GetCount(), count);
         QCOMPARE(Entries(*dlg).first(), first);
@@ -174,25 +198,23 @@ private slots:
     // own texts: no alias, stored texts where the full lists show others, and what the
     // full lists drop first.
     void everyRegionOffAndOnAgain_data() {
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<SearchMode>("mode");
-        QTest::newRow("country") << CountryRadioId << SearchMode::Country;
-        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital;
-        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode;
+        QTest::newRow("country") << "countryRadio" << SearchMode::Country;
+        QTest::newRow("capital") << "capitalRadio" << SearchMode::Capital;
+        QTest::newRow("internet") << "internetCodeRadio" << SearchMode::InternetCode;
     }
     void everyRegionOffAndOnAgain() {
-        QFETCH(int, radio);
+        QFETCH(QString, radio);
         QFETCH(SearchMode, mode);
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         const QString first = Edit(*dlg)->text();
-        for (int id : RegionPanel::RegionBoxIds)
-            Click(*dlg, id);
+        ClickEveryRegion(*dlg);
         QCOMPARE(Entries(*dlg), QStringList());
         QCOMPARE(Selected(*dlg), QString("(none)"));
         QCOMPARE(Edit(*dlg)->text(), first);
-        for (int id : RegionPanel::RegionBoxIds)
-            Click(*dlg, id);
+        ClickEveryRegion(*dlg);
         QVERIFY(AllRegionsChecked(*dlg));
         // All that the mode's fill adds, the entry that it then drops and the aliases too.
         QCOMPARE(Sorted(Entries(*dlg)), Sorted(ToStringList(DefaultEdition().ListTexts(mode))));
@@ -201,14 +223,14 @@ private slots:
     // In 2025 each region takes its members' entries out of the list and, checked again,
     // gives back exactly those, the aliases too; with every region out the list is empty.
     void regionOf2025GivesBackWhatItTook_data() {
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<SearchMode>("mode");
-        QTest::newRow("country") << CountryRadioId << SearchMode::Country;
-        QTest::newRow("capital") << CapitalRadioId << SearchMode::Capital;
-        QTest::newRow("internet") << InternetCodeRadioId << SearchMode::InternetCode;
+        QTest::newRow("country") << "countryRadio" << SearchMode::Country;
+        QTest::newRow("capital") << "capitalRadio" << SearchMode::Capital;
+        QTest::newRow("internet") << "internetCodeRadio" << SearchMode::InternetCode;
     }
     void regionOf2025GivesBackWhatItTook() {
-        QFETCH(int, radio);
+        QFETCH(QString, radio);
         QFETCH(SearchMode, mode);
         const Edition& table = support::Facts2025();
         const auto dlg = OpenSortMode(radio, table);
@@ -226,16 +248,14 @@ private slots:
                     without.removeOne(QString::fromStdString(std::string(entry.Text)));
             }
             const char* caption = regions[i].Caption.data();
-            Click(*dlg, RegionPanel::RegionBoxIds[i]);
+            Click(RegionBoxes(*dlg).at(i));
             QVERIFY2(Sorted(Entries(*dlg)) == without, caption);
-            Click(*dlg, RegionPanel::RegionBoxIds[i]);
+            Click(RegionBoxes(*dlg).at(i));
             QVERIFY2(Sorted(Entries(*dlg)) == full, caption);
         }
-        for (int box : RegionPanel::RegionBoxIds)
-            Click(*dlg, box);
+        ClickEveryRegion(*dlg);
         QCOMPARE(Entries(*dlg), QStringList());
-        for (int box : RegionPanel::RegionBoxIds)
-            Click(*dlg, box);
+        ClickEveryRegion(*dlg);
         QCOMPARE(Sorted(Entries(*dlg)), full);
     }
 
@@ -243,13 +263,13 @@ private slots:
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
         const QStringList full = Entries(*dlg);
-        Click(*dlg, NorthAmericaCheckId);
+        ClickRegion(*dlg, "North America");
         const QStringList without = Entries(*dlg);
         QCOMPARE(Removed(full, without),
                  (QStringList{"Bermuda", "Canada", "Mexico", "Saint Pierre and Miquelon",
                               "United States", "USA"}));
         // Back by keyboard: the boxes are tab stops and toggle with Space.
-        QCheckBox* box = dlg->Control<QCheckBox>(NorthAmericaCheckId);
+        QCheckBox* box = RegionBox(*dlg, "North America");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
@@ -263,56 +283,60 @@ private slots:
     void lastRegionAfricaLeavesNothing() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
-        for (int id : RegionPanel::RegionBoxIds) {
-            if (id != AfricaCheckId)
-                Click(*dlg, id);
+        for (QCheckBox* box : RegionBoxes(*dlg)) {
+            if (box != RegionBox(*dlg, "Africa"))
+                Click(box);
         }
         const QStringList africa = Entries(*dlg);
         QCOMPARE(africa.size(), 60);
         for (const char* name : {"Guinea", "Guinea-Bissau", "Niger", "Nigeria", "Reunion"})
             QVERIFY(africa.contains(name));
-        Click(*dlg, AfricaCheckId);
+        ClickRegion(*dlg, "Africa");
         QCOMPARE(Entries(*dlg), QStringList());
     }
 
     // Removal deletes whole texts only, and one copy of a text two regions share.
     void otherRegionsCapitalsStay_data() {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("region");
         QTest::addColumn<int>("removed");
-        QTest::newRow("Oceania") << OceaniaCheckId << 22;
-        QTest::newRow("Antarctic Region  ") << AntarcticCheckId << 0;
+        QTest::newRow("Oceania") << "Oceania" << 22;
+        QTest::newRow("Antarctic Region  ") << "Antarctic Region  " << 0;
     }
     void otherRegionsCapitalsStay() {
-        QFETCH(int, box);
+        QFETCH(QString, region);
         QFETCH(int, removed);
-        const auto dlg = OpenSortMode(CapitalRadioId);
+        const auto dlg = OpenSortMode("capitalRadio");
         QVERIFY(dlg);
         const QStringList full = Entries(*dlg);
-        Click(*dlg, box);
+        ClickRegion(*dlg, region);
         const QStringList left = Entries(*dlg);
         QCOMPARE(Removed(full, left).size(), removed);
         QVERIFY(left.contains("Nairobi"));
         QVERIFY(left.contains("Nassau"));
-        QCOMPARE(left.count("Kingston"), box == OceaniaCheckId ? 1 : 2);
+        QCOMPARE(left.count("Kingston"), region == QLatin1String("Oceania") ? 1 : 2);
     }
 
     // A region checked again lists the entry that its mode's full list drops first.
     void regionBackListsTheDroppedFirstEntry_data() {
-        QTest::addColumn<int>("radio");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("Abu Dhabi") << CapitalRadioId << AsiaCheckId << "Abu Dhabi";
-        QTest::newRow(".ad") << InternetCodeRadioId << EuropeCheckId << ".ad";
+        QTest::newRow("Abu Dhabi") << "capitalRadio"
+                                   << "Asia"
+                                   << "Abu Dhabi";
+        QTest::newRow(".ad") << "internetCodeRadio"
+                             << "Europe"
+                             << ".ad";
     }
     void regionBackListsTheDroppedFirstEntry() {
-        QFETCH(int, radio);
-        QFETCH(int, box);
+        QFETCH(QString, radio);
+        QFETCH(QString, region);
         QFETCH(QString, entry);
         const auto dlg = OpenSortMode(radio);
         QVERIFY(dlg);
         QVERIFY(!Entries(*dlg).contains(entry));
-        Click(*dlg, box);
-        Click(*dlg, box);
+        ClickRegion(*dlg, region);
+        ClickRegion(*dlg, region);
         QCOMPARE(Entries(*dlg).count(entry), 1);
     }
 
@@ -322,37 +346,37 @@ private slots:
     void selectionAfterARegionStep_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("thenEmptied");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("region");
         QTest::addColumn<bool>("checkAgain");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("kept") << "Zimbabwe" << false << AsiaCheckId << false << "Zimbabwe";
+        QTest::newRow("kept") << "Zimbabwe" << false << "Asia" << false << "Zimbabwe";
         QTest::newRow("kept while entries join")
-            << "Zimbabwe" << false << AsiaCheckId << true << "Zimbabwe";
-        QTest::newRow("deleted") << "Kenya" << false << AfricaCheckId << false << "(none)";
+            << "Zimbabwe" << false << "Asia" << true << "Zimbabwe";
+        QTest::newRow("deleted") << "Kenya" << false << "Africa" << false << "(none)";
         QTest::newRow("deleted, a longer text follows")
-            << "India" << false << AsiaCheckId << false << "Indian Ocean";
+            << "India" << false << "Asia" << false << "Indian Ocean";
         QTest::newRow("deleted, its neighbours too")
-            << "Guinea" << false << AfricaCheckId << false << "(none)";
+            << "Guinea" << false << "Africa" << false << "(none)";
         QTest::newRow("deleted, the region's first entry")
-            << "Dominica" << false << CentralAmericaCheckId << false << "(none)";
+            << "Dominica" << false << "Central America and the Caribbean" << false << "(none)";
         QTest::newRow("deleted, the box emptied before")
-            << "Ger" << true << EuropeCheckId << false << "(none)";
+            << "Ger" << true << "Europe" << false << "(none)";
     }
     void selectionAfterARegionStep() {
         QFETCH(QString, typed);
         QFETCH(bool, thenEmptied);
-        QFETCH(int, box);
+        QFETCH(QString, region);
         QFETCH(bool, checkAgain);
         QFETCH(QString, selected);
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
         if (checkAgain)
-            Click(*dlg, box);
+            ClickRegion(*dlg, region);
         TypeText(*dlg, typed);
         QVERIFY(Selected(*dlg).startsWith(typed));
         if (thenEmptied)
             TypeText(*dlg, {});
-        Click(*dlg, box);
+        ClickRegion(*dlg, region);
         QCOMPARE(Selected(*dlg), selected);
         QCOMPARE(Edit(*dlg)->text(), thenEmptied ? QString() : typed);
     }
@@ -360,18 +384,18 @@ private slots:
     // "Iceland" and "Russia" belong to two regions each: listed once while either
     // region is checked, gone when neither is.
     void rowsOfTwoRegions_data() {
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<QStringList>("russia");
         QTest::addColumn<QStringList>("iceland");
-        QTest::newRow("country") << CountryRadioId << QStringList{"Russia"}
+        QTest::newRow("country") << "countryRadio" << QStringList{"Russia"}
                                  << QStringList{"Iceland"};
-        QTest::newRow("capital") << CapitalRadioId << QStringList{"Moscow"}
+        QTest::newRow("capital") << "capitalRadio" << QStringList{"Moscow"}
                                  << QStringList{"Reykjavik"};
-        QTest::newRow("internet") << InternetCodeRadioId << QStringList{".ru", ".su"}
+        QTest::newRow("internet") << "internetCodeRadio" << QStringList{".ru", ".su"}
                                   << QStringList{".is"};
     }
     void rowsOfTwoRegions() {
-        QFETCH(int, radio);
+        QFETCH(QString, radio);
         QFETCH(QStringList, russia);
         QFETCH(QStringList, iceland);
         const auto dlg = OpenSortMode(radio);
@@ -387,16 +411,15 @@ private slots:
             return copies;
         };
         const struct {
-            int box;
+            const char* region;
             int russiaCopies;
             int icelandCopies;
         } steps[] = {
-            {EuropeCheckId, 1, 1}, {AsiaCheckId, 0, 1},   {ArcticCheckId, 0, 0},
-            {AsiaCheckId, 1, 0},   {EuropeCheckId, 1, 1}, {ArcticCheckId, 1, 1},
-            {ArcticCheckId, 1, 1}, {EuropeCheckId, 1, 0},
+            {"Europe", 1, 1}, {"Asia", 0, 1},          {"Arctic Region", 0, 0}, {"Asia", 1, 0},
+            {"Europe", 1, 1}, {"Arctic Region", 1, 1}, {"Arctic Region", 1, 1}, {"Europe", 1, 0},
         };
         for (const auto& step : steps) {
-            Click(*dlg, step.box);
+            ClickRegion(*dlg, step.region);
             QCOMPARE(listed(russia), step.russiaCopies);
             QCOMPARE(listed(iceland), step.icelandCopies);
         }
@@ -405,14 +428,14 @@ private slots:
     void modeSwitchInSortModeChecksEveryRegionAgain() {
         const auto dlg = OpenSortMode();
         QVERIFY(dlg);
-        Click(*dlg, AsiaCheckId);
-        Click(*dlg, OceaniaCheckId);
-        Click(*dlg, CapitalRadioId);
+        ClickRegion(*dlg, "Asia");
+        ClickRegion(*dlg, "Oceania");
+        Click(*dlg, "capitalRadio");
         QVERIFY(AllRegionsChecked(*dlg));
-        for (int id : RegionPanel::RegionBoxIds)
-            QVERIFY(dlg->GetDlgItem(id)->isEnabled());
+        for (const QCheckBox* box : RegionBoxes(*dlg))
+            QVERIFY(box->isEnabled());
         QCOMPARE(List(*dlg)->GetCount(), 227);
-        Click(*dlg, AsiaCheckId);
+        ClickRegion(*dlg, "Asia");
         QVERIFY(!Entries(*dlg).contains("Tokyo"));
         QVERIFY(Entries(*dlg).contains("Canberra"));
     }
@@ -420,17 +443,15 @@ private slots:
     void regionBoxesIgnoreClicksInAllMode() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, SortButtonId);
+        Click(*dlg, "sortButton");
         const QStringList before = Entries(*dlg);
-        for (int id : RegionPanel::RegionBoxIds) {
-            Click(*dlg, id);
-            QTest::keyClick(dlg->GetDlgItem(id), Qt::Key_Space);
-            QVERIFY(!dlg->IsDlgButtonChecked(id));
+        for (QCheckBox* box : RegionBoxes(*dlg)) {
+            Click(box);
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(!box->isChecked());
         }
         QCOMPARE(Entries(*dlg), before);
-        QCOMPARE(RegionChecks(*dlg), (std::array<bool, SortModeBoxes.size()>{}));
-        QVERIFY(!dlg->IsDlgButtonChecked(MapCheckId));
-        QVERIFY(dlg->IsDlgButtonChecked(AllCheckId));
+        QVERIFY(IsChecked(*dlg, "allCheck"));
     }
 };
 

@@ -6,8 +6,6 @@
 #include <QClipboard>
 #include <QLabel>
 
-using namespace res::browser;
-
 class TestSearchModes : public QObject {
     Q_OBJECT
 private slots:
@@ -15,14 +13,14 @@ private slots:
     // names its row.
     void fullLists_data() {
         QTest::addColumn<const Edition*>("edition");
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("country") << &support::Facts2004() << CountryRadioId
+        QTest::newRow("country") << &support::Facts2004() << "countryRadio"
                                  << "Select Country:" << 273 << "Afghanistan"
                                  << "Zimbabwe"
                                  << QStringList{"World",
@@ -34,16 +32,20 @@ private slots:
                                                 "Vatican City(Holy See)",
                                                 "Ashmore and Cartier Islands"}
                                  << QStringList{"Ashmoreand Cartier Islands", "NA"};
-        QTest::newRow("capital")
-            << &support::Facts2004() << CapitalRadioId << "Select Capital:" << 227 << "Abuja"
-            << "Zagreb" << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ", "Kingston"}
-            << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman", "Pyongyang"};
-        QTest::newRow("internet") << &support::Facts2004() << InternetCodeRadioId
+        QTest::newRow("capital") << &support::Facts2004() << "capitalRadio"
+                                 << "Select Capital:" << 227 << "Abuja"
+                                 << "Zagreb"
+                                 << QStringList{"Amman", "La Paz", "Porto-Novo", "Pyongyang ",
+                                                "Kingston"}
+                                 << QStringList{"Abu Dhabi", "Pago Pago", "NA", "'Amman",
+                                                "Pyongyang"};
+        QTest::newRow("internet") << &support::Facts2004() << "internetCodeRadio"
                                   << "Select Internet Country Code:" << 235 << ".ae"
                                   << ".zw" << QStringList{".ru", ".su", ".jm ", ".nc ", ".sy "}
                                   << QStringList{".ad", ".io", ".eh", "NA"};
         QTest::newRow("2025 country")
-            << &support::Facts2025() << CountryRadioId << "Select Country:" << 264 << "Afghanistan"
+            << &support::Facts2025() << "countryRadio"
+            << "Select Country:" << 264 << "Afghanistan"
             << "Zimbabwe"
             << QStringList{"World",
                            "USA",
@@ -59,22 +61,22 @@ private slots:
                            "Timor-Leste",
                            "Ashmore and Cartier Islands"}
             << QStringList{"Serbia and Montenegro", "Netherlands Antilles", "NA"};
-        QTest::newRow("2025 capital")
-            << &support::Facts2025() << CapitalRadioId << "Select Capital:" << 240 << "Abidjan"
-            << "Zagreb"
-            << QStringList{"Abu Dhabi",
-                           "Kingston (Jamaica)",
-                           "Kingston (Norfolk Island)",
-                           "Pretoria",
-                           "Cape Town",
-                           "Bloemfontein",
-                           "La Paz",
-                           "Sucre",
-                           "Juba",
-                           "Pristina (Prishtine, Prishtina)"}
-            << QStringList{"Kingston", "NA"};
+        QTest::newRow("2025 capital") << &support::Facts2025() << "capitalRadio"
+                                      << "Select Capital:" << 240 << "Abidjan"
+                                      << "Zagreb"
+                                      << QStringList{"Abu Dhabi",
+                                                     "Kingston (Jamaica)",
+                                                     "Kingston (Norfolk Island)",
+                                                     "Pretoria",
+                                                     "Cape Town",
+                                                     "Bloemfontein",
+                                                     "La Paz",
+                                                     "Sucre",
+                                                     "Juba",
+                                                     "Pristina (Prishtine, Prishtina)"}
+                                      << QStringList{"Kingston", "NA"};
         QTest::newRow("2025 internet")
-            << &support::Facts2025() << InternetCodeRadioId
+            << &support::Facts2025() << "internetCodeRadio"
             << "Select Internet Country Code:" << 241 << ".ad"
             << ".zw"
             << QStringList{".ps (Gaza Strip)", ".ps (West Bank)", ".ss", ".xk", ".fr", ".ru"}
@@ -82,7 +84,7 @@ private slots:
     }
     void fullLists() {
         QFETCH(const Edition*, edition);
-        QFETCH(int, radio);
+        QFETCH(QString, radio);
         QFETCH(QString, prompt);
         QFETCH(int, count);
         QFETCH(QString, first);
@@ -100,7 +102,7 @@ private slots:
             QVERIFY2(entries.contains(text), qPrintable(text));
         for (const QString& text : absent)
             QVERIFY2(!entries.contains(text), qPrintable(text));
-        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), prompt);
+        QCOMPARE(Find<QLabel>(*dlg, "prompt")->text(), prompt);
         QCOMPARE(Edit(*dlg)->accessibleName(), prompt);
         QCOMPARE(Selected(*dlg), first);
         QCOMPARE(Edit(*dlg)->text(), first);
@@ -111,7 +113,7 @@ private slots:
     void capitalListHoldsKingstonTwice() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, CapitalRadioId);
+        Click(*dlg, "capitalRadio");
         QCOMPARE(Entries(*dlg).count("Kingston"), 2);
         // Each "Kingston" keeps its own selection: Down reaches the second, Up the first.
         const int first = List(*dlg)->FindStringExact(-1, "Kingston");
@@ -126,37 +128,49 @@ private slots:
 
     void typingSelectsTheNearestEntry_data() {
         QTest::addColumn<const Edition*>("edition");
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("A") << &support::Facts2004() << CountryRadioId << "A"
+        QTest::newRow("A") << &support::Facts2004() << "countryRadio"
+                           << "A"
                            << "Albania";
-        QTest::newRow("Af") << &support::Facts2004() << CountryRadioId << "Af"
+        QTest::newRow("Af") << &support::Facts2004() << "countryRadio"
+                            << "Af"
                             << "Afghanistan";
-        QTest::newRow("ger") << &support::Facts2004() << CountryRadioId << "ger"
+        QTest::newRow("ger") << &support::Facts2004() << "countryRadio"
+                             << "ger"
                              << "Germany";
-        QTest::newRow("fra") << &support::Facts2004() << CountryRadioId << "fra"
+        QTest::newRow("fra") << &support::Facts2004() << "countryRadio"
+                             << "fra"
                              << "France";
-        QTest::newRow("xyz") << &support::Facts2004() << CountryRadioId << "xyz"
+        QTest::newRow("xyz") << &support::Facts2004() << "countryRadio"
+                             << "xyz"
                              << "(none)";
-        QTest::newRow("capital A") << &support::Facts2004() << CapitalRadioId << "A"
+        QTest::newRow("capital A") << &support::Facts2004() << "capitalRadio"
+                                   << "A"
                                    << "Accra";
-        QTest::newRow("capital Ab") << &support::Facts2004() << CapitalRadioId << "Ab"
+        QTest::newRow("capital Ab") << &support::Facts2004() << "capitalRadio"
+                                    << "Ab"
                                     << "Abuja";
-        QTest::newRow("code .a") << &support::Facts2004() << InternetCodeRadioId << ".a"
+        QTest::newRow("code .a") << &support::Facts2004() << "internetCodeRadio"
+                                 << ".a"
                                  << ".af";
-        QTest::newRow("2025 ger") << &support::Facts2025() << CountryRadioId << "ger"
+        QTest::newRow("2025 ger") << &support::Facts2025() << "countryRadio"
+                                  << "ger"
                                   << "Germany";
-        QTest::newRow("2025 south s") << &support::Facts2025() << CountryRadioId << "south s"
+        QTest::newRow("2025 south s") << &support::Facts2025() << "countryRadio"
+                                      << "south s"
                                       << "South Sudan";
-        QTest::newRow("2025 kingston (") << &support::Facts2025() << CapitalRadioId << "kingston ("
+        QTest::newRow("2025 kingston (") << &support::Facts2025() << "capitalRadio"
+                                         << "kingston ("
                                          << "Kingston (Jamaica)";
-        QTest::newRow("2025 .x") << &support::Facts2025() << InternetCodeRadioId << ".x"
+        QTest::newRow("2025 .x") << &support::Facts2025() << "internetCodeRadio"
+                                 << ".x"
                                  << ".xk";
     }
     void typingSelectsTheNearestEntry() {
         QFETCH(const Edition*, edition);
-        QFETCH(int, radio);
+        QFETCH(QString, radio);
         QFETCH(QString, typed);
         QFETCH(QString, selected);
         const auto dlg = OpenMainWindow(*edition);
@@ -204,7 +218,7 @@ private slots:
         QVERIFY(dlg);
         TypeText(*dlg, "ger");
         List(*dlg)->DeleteString(0);
-        Click(*dlg, CountryRadioId);
+        Click(*dlg, "countryRadio");
         QCOMPARE(List(*dlg)->GetCount(), 273);
         QCOMPARE(Selected(*dlg), QString("Afghanistan"));
         QCOMPARE(Edit(*dlg)->text(), QString("Afghanistan"));
@@ -213,15 +227,14 @@ private slots:
     void sortModeRechecksEveryRegionOnAModeSwitch() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, SortButtonId);
-        Click(*dlg, SortCheckId);
-        Click(*dlg, AfricaCheckId);
-        QVERIFY(!dlg->IsDlgButtonChecked(AfricaCheckId));
-        Click(*dlg, InternetCodeRadioId);
-        for (int id : RegionPanel::RegionBoxIds)
-            QVERIFY(dlg->IsDlgButtonChecked(id));
-        QVERIFY(dlg->IsDlgButtonChecked(MapCheckId));
-        QCOMPARE(dlg->Control<QLabel>(PromptId)->text(), QString("Select Internet Country Code:"));
+        Click(*dlg, "sortButton");
+        Click(*dlg, "sortCheck");
+        Click(RegionBox(*dlg, "Africa"));
+        QVERIFY(!RegionBox(*dlg, "Africa")->isChecked());
+        Click(*dlg, "internetCodeRadio");
+        for (const QCheckBox* box : RegionBoxes(*dlg))
+            QVERIFY(box->isChecked());
+        QCOMPARE(Find<QLabel>(*dlg, "prompt")->text(), QString("Select Internet Country Code:"));
     }
 };
 

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 
-using namespace res::result;
-
 namespace {} // namespace
 
 class TestCapitalClock : public QObject {
@@ -59,7 +57,6 @@ private slots:
             return QTime(time.hour(), time.minute(), time.second());
         };
         QTRY_COMPARE(ShownTime(*dlg), capitalNow());
-        QCOMPARE(picker->date(), QDate(1899, 12, 30));
         // A time typed or spun in by the user lasts until the next tick.
         Picker(*dlg)->setTime(capitalNow().addSecs(-3 * 3600));
         QTRY_COMPARE(ShownTime(*dlg), capitalNow());
@@ -72,12 +69,12 @@ private slots:
         record.UtcHours = 14;
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
-        QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
+        QVERIFY(Picker(*dlg)->isVisible());
+        QVERIFY(Find(*dlg, "clockLabel")->isVisible());
         const QDateTime shown(Picker(*dlg)->date(), ShownTime(*dlg));
         QVERIFY(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2);
-        QTRY_VERIFY(dlg->GetDlgItem(TimePickerId)->isHidden());
-        QVERIFY(dlg->GetDlgItem(ClockLabelId)->isHidden());
+        QTRY_VERIFY(Picker(*dlg)->isHidden());
+        QVERIFY(Find(*dlg, "clockLabel")->isHidden());
     }
 
     // A summer hour cleared outside May to October stays cleared while the window is

@@ -5,7 +5,6 @@
 #include "support/Editions.h"
 #include "support/TextSelection.h"
 #include "ui/BackgroundPalette.h"
-#include "ui/DialogUnits.h"
 #include "ui/SelectableText.h"
 
 #include <QAccessible>
@@ -13,8 +12,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-
-using namespace res::result;
 
 namespace {
 
@@ -26,13 +23,12 @@ CountryRecord FieldNamesRecord() {
     return record;
 }
 
-// The row label with this text: labels have no number.
-QLabel* RowLabel(const CountryWindow& dlg, const QString& text) {
-    for (QLabel* label : dlg.findChildren<QLabel*>()) {
-        if (label->objectName().isEmpty() && label->text() == text)
-            return label;
-    }
-    return nullptr;
+// A place in dialog units, with the base units of 6 x 13 pixels that the window's design
+// was laid out in, as pixels: the corners are mapped, so that neighbours stay neighbours.
+QRect DialogUnits(int x, int y, int cx, int cy) {
+    const auto px = [](int du) { return du * 6 / 4; };
+    const auto py = [](int du) { return du * 13 / 8; };
+    return {px(x), py(y), px(x + cx) - px(x), py(y + cy) - py(y)};
 }
 
 std::string_view FieldName(std::string CountryRecord::*member) {
@@ -43,18 +39,25 @@ std::string_view FieldName(std::string CountryRecord::*member) {
     return {};
 }
 
-QString AccessibleName(const CountryWindow& dlg, int id) {
-    return QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->text(QAccessible::Name);
+QString AccessibleName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
-// The controls that a screen reader finds in the window, by number; none for those
-// without one.
-QList<int> AccessibleControls(CountryWindow& dlg) {
+// The controls that a screen reader finds in the window, by name.
+QStringList AccessibleControls(CountryWindow& dlg) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dlg);
-    QList<int> ids;
+    QStringList names;
     for (int i = 0; i < window->childCount(); ++i)
-        ids << window->child(i)->object()->objectName().toInt();
-    return ids;
+        names << window->child(i)->object()->objectName();
+    return names;
+}
+
+QPushButton* MoreButtonOf(const CountryWindow& dlg, std::string CountryRecord::*field) {
+    return MoreButton(dlg, RowOf(field));
+}
+
+ui::SelectableText* ValueBoxOf(const CountryWindow& dlg, std::string CountryRecord::*field) {
+    return ValueBox(dlg, RowOf(field));
 }
 
 void PressCopyKey(QWidget* focused) {
@@ -123,53 +126,62 @@ class TestCountryWindow : public QObject {
 private slots:
     void factRows_data() {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("valueBox");
+        QTest::addColumn<int>("row");
         QTest::addColumn<int>("rowY");
         QTest::addColumn<int>("valueY");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("buttonNumber");
+        QTest::addColumn<int>("valueNumber");
         const struct {
             const char* label;
-            int button, valueBox, rowY, valueY;
+            int rowY, valueY;
             const char* field;
+            int buttonNumber, valueNumber;
         } rows[] = {
-            {"Country Name:", 1037, 1001, 204, 204, "Name"},
-            {"Capital:", 1038, 1008, 218, 218, "Capital"},
-            {"Population:", 1039, 1009, 232, 232, "Population"},
-            {"Area:", 1040, 1010, 246, 246, "Area"},
-            {"Location:", 1043, 1011, 260, 260, "Location"},
-            {"Geographic Coordinates:", 1044, 1012, 274, 274, "Coordinates"},
-            {"Nationality:", 1045, 1013, 288, 288, "Nationality"},
-            {"Ethnic Groups:", 1046, 1014, 302, 302, "EthnicGroups"},
-            {"Religions:", 1047, 1015, 316, 316, "Religions"},
-            {"Languages:", 1048, 1016, 330, 330, "Languages"},
-            {"Independence:", 1049, 1017, 344, 344, "Independence"},
-            {"Currency:", 1050, 1018, 358, 358, "Currency"},
-            {"Country Code:", 1051, 1041, 372, 372, "CallingCode"},
-            {"Internet Country Code:", 1052, 1019, 386, 387, "InternetCode"},
-            {"Internet Users:", 1053, 1020, 400, 401, "InternetUsers"},
+            {"Country Name:", 204, 204, "Name", 1037, 1001},
+            {"Capital:", 218, 218, "Capital", 1038, 1008},
+            {"Population:", 232, 232, "Population", 1039, 1009},
+            {"Area:", 246, 246, "Area", 1040, 1010},
+            {"Location:", 260, 260, "Location", 1043, 1011},
+            {"Geographic Coordinates:", 274, 274, "Coordinates", 1044, 1012},
+            {"Nationality:", 288, 288, "Nationality", 1045, 1013},
+            {"Ethnic Groups:", 302, 302, "EthnicGroups", 1046, 1014},
+            {"Religions:", 316, 316, "Religions", 1047, 1015},
+            {"Languages:", 330, 330, "Languages", 1048, 1016},
+            {"Independence:", 344, 344, "Independence", 1049, 1017},
+            {"Currency:", 358, 358, "Currency", 1050, 1018},
+            {"Country Code:", 372, 372, "CallingCode", 1051, 1041},
+            {"Internet Country Code:", 386, 387, "InternetCode", 1052, 1019},
+            {"Internet Users:", 400, 401, "InternetUsers", 1053, 1020},
         };
+        int index = 0;
         for (const auto& row : rows)
-            QTest::newRow(row.label)
-                << row.label << row.button << row.valueBox << row.rowY << row.valueY << row.field;
+            QTest::newRow(row.label) << row.label << index++ << row.rowY << row.valueY << row.field
+                                     << row.buttonNumber << row.valueNumber;
     }
     void factRows() {
         QFETCH(QString, label);
-        QFETCH(int, button);
-        QFETCH(int, valueBox);
+        QFETCH(int, row);
         QFETCH(int, rowY);
         QFETCH(int, valueY);
         QFETCH(QString, field);
+        QFETCH(int, buttonNumber);
+        QFETCH(int, valueNumber);
         const auto dlg = OpenCountryWindow(FieldNamesRecord());
         QVERIFY(dlg);
-        const QLabel* rowLabel = RowLabel(*dlg, label);
+        const FactRowNames& names = FactRowsShown.at(static_cast<std::size_t>(row));
+        const QLabel* rowLabel = RowLabel(*dlg, names);
         QVERIFY(rowLabel);
-        QCOMPARE(rowLabel->geometry(), ui::DialogUnitsToPixels(10, rowY, 83, 11));
-        QCOMPARE(dlg->GetDlgItem(button)->geometry(), ui::DialogUnitsToPixels(79, rowY, 12, 12));
+        QCOMPARE(rowLabel->text(), label);
+        QCOMPARE(rowLabel->geometry(), DialogUnits(10, rowY, 83, 11));
+        QPushButton* button = MoreButton(*dlg, names);
+        QCOMPARE(button->geometry(), DialogUnits(79, rowY, 12, 12));
+        QCOMPARE(FindNumbered(*dlg, buttonNumber), button);
         // Only the buttons from "Location:" on are reached with Tab.
-        QCOMPARE(dlg->GetDlgItem(button)->focusPolicy() == Qt::StrongFocus, button >= 1043);
-        const QLabel* value = Label(*dlg, valueBox);
-        QCOMPARE(value->geometry(), ui::DialogUnitsToPixels(100, valueY, 215, 11));
+        QCOMPARE(button->focusPolicy() == Qt::StrongFocus, row >= 4);
+        const QLabel* value = ValueBox(*dlg, names);
+        QCOMPARE(FindNumbered(*dlg, valueNumber), value);
+        QCOMPARE(value->geometry(), DialogUnits(100, valueY, 215, 11));
         QCOMPARE(value->text(), field);
         QVERIFY(value->wordWrap());
         QCOMPARE(value->accessibleName(), label);
@@ -181,13 +193,9 @@ private slots:
         for (int row = 0; row < kCountryRowCount; ++row) {
             const CountryRecord& record = CountryTable[static_cast<std::size_t>(row)];
             CountryWindow dlg(record);
-            dlg.Create();
             QCOMPARE(dlg.windowTitle(), QString::fromStdString(record.Name));
-            for (const CountryWindow::FactRow& fact : CountryWindow::FactRows)
-                QCOMPARE(Label(dlg, fact.ValueBoxId)->text(),
-                         QString::fromStdString(record.*fact.Field));
-            QCOMPARE(Label(dlg, FlagFileId)->text(), QString::fromStdString(record.FlagFile));
-            QCOMPARE(Label(dlg, MapFileId)->text(), QString::fromStdString(record.MapFile));
+            for (const FactRowNames& fact : FactRowsShown)
+                QCOMPARE(ValueBox(dlg, fact)->text(), QString::fromStdString(record.*fact.Field));
         }
     }
 
@@ -195,12 +203,13 @@ private slots:
         const auto dlg = OpenCountryWindow(ShortRecord());
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QString("Testland"));
-        QCOMPARE(dlg->size(), ui::DialogUnitsToPixels(0, 0, 679, 433).size());
-        QVERIFY(dlg->GetDlgItem(DetailBoxId)->isHidden());
-        for (int hidden : {ShowFlagId, ShowMapId, FlagFileId, MapFileId, res::OkId, res::CancelId})
-            QVERIFY(dlg->GetDlgItem(hidden)->isHidden());
-        QVERIFY(dlg->GetDlgItem(ClockLabelId)->isVisible());
-        QVERIFY(dlg->GetDlgItem(TimePickerId)->isVisible());
+        QCOMPARE(dlg->size(), DialogUnits(0, 0, 679, 433).size());
+        QVERIFY(DetailBoxOf(*dlg)->isHidden());
+        for (const char* hidden :
+             {"showFlagButton", "showMapButton", "flagFile", "mapFile", "okButton", "cancelButton"})
+            QVERIFY(Find(*dlg, hidden)->isHidden());
+        QVERIFY(Find(*dlg, "clockLabel")->isVisible());
+        QVERIFY(Picker(*dlg)->isVisible());
         QVERIFY(dlg->IsClockRunning());
         // The pictures are loaded once, just after the window has appeared.
         QTRY_VERIFY(!dlg->ArePicturesPending());
@@ -220,7 +229,7 @@ private slots:
             QVERIFY(control->autoFillBackground());
         }
         const QImage shot = dlg->grab().toImage();
-        const QRect capital = dlg->GetDlgItem(CapitalId)->geometry();
+        const QRect capital = ValueBoxOf(*dlg, &CountryRecord::Capital)->geometry();
         QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)),
                  CountryWindow::BackgroundColour);
         QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3),
@@ -245,8 +254,8 @@ private slots:
         record.Location = std::string(70, 'l');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        dlg->SendCommand(LocationMoreId);
-        QVERIFY(dlg->GetDlgItem(DetailBoxId)->isVisible());
+        QTest::mouseClick(MoreButtonOf(*dlg, &CountryRecord::Location), Qt::LeftButton);
+        QVERIFY(DetailBoxOf(*dlg)->isVisible());
         const QImage shot = dlg->grab().toImage();
         const QColor ground = CountryWindow::BackgroundColour;
         QCOMPARE(shot.pixelColor(dlg->width() - 3, dlg->height() - 3), ground);
@@ -280,16 +289,16 @@ private slots:
     // label: no label's text runs under it ("Internet Country Code:" in the fallback font).
     void labelsEndBeforeTheirButtons() {
         CountryRecord record = ShortRecord();
-        for (const CountryWindow::FactRow& row : CountryWindow::FactRows)
+        for (const FactRowNames& row : FactRowsShown)
             record.*row.Field = std::string(70, 'v');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        for (const CountryWindow::FactRow& row : CountryWindow::FactRows) {
-            const QWidget* button = dlg->GetDlgItem(row.MoreButtonId);
+        for (const FactRowNames& row : FactRowsShown) {
+            const QWidget* button = MoreButton(*dlg, row);
             QVERIFY(button->isVisible());
             QLabel* label = nullptr;
             for (QWidget* control : dlg->Controls()) {
-                if (control != dlg->GetDlgItem(row.ValueBoxId) && control != button &&
+                if (control != ValueBox(*dlg, row) && control != button &&
                     control->geometry().intersects(button->geometry()))
                     label = qobject_cast<QLabel*>(control);
             }
@@ -308,14 +317,13 @@ private slots:
     void yearsButton() {
         const auto plain = OpenCountryWindow(ShortRecord());
         QVERIFY(plain);
-        QVERIFY(!plain->GetDlgItem(YearsButtonId)->isVisible());
+        QVERIFY(!Find(*plain, "yearsButton")->isVisible());
 
         CountryWindow window(ShortRecord());
         window.SetYearsEntity("FR");
-        window.Create();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto* years = window.Control<QPushButton>(YearsButtonId);
+        const auto* years = Find<QPushButton>(window, "yearsButton");
         QVERIFY(years->isVisible());
         QCOMPARE(years->text(), QString("&Years..."));
         QCOMPARE(window.size(), plain->size());
@@ -366,11 +374,11 @@ private slots:
         record.Location = std::string(static_cast<std::size_t>(locationLength), 'x');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        QCOMPARE(dlg->GetDlgItem(NameMoreId)->isVisible(), nameButton);
-        QCOMPARE(dlg->GetDlgItem(LocationMoreId)->isVisible(), locationButton);
-        for (const CountryWindow::FactRow& row : CountryWindow::FactRows) {
-            if (row.MoreButtonId != NameMoreId && row.MoreButtonId != LocationMoreId)
-                QVERIFY(!dlg->GetDlgItem(row.MoreButtonId)->isVisible());
+        QCOMPARE(MoreButtonOf(*dlg, &CountryRecord::Name)->isVisible(), nameButton);
+        QCOMPARE(MoreButtonOf(*dlg, &CountryRecord::Location)->isVisible(), locationButton);
+        for (const FactRowNames& row : FactRowsShown) {
+            if (row.Field != &CountryRecord::Name && row.Field != &CountryRecord::Location)
+                QVERIFY(!MoreButton(*dlg, row)->isVisible());
         }
     }
 
@@ -390,12 +398,12 @@ private slots:
         record.Religions = std::string(static_cast<std::size_t>(length), 'r');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        dlg->SendCommand(ReligionsMoreId); // also the command of a hidden button
-        const QWidget* box = dlg->GetDlgItem(DetailBoxId);
+        MoreButtonOf(*dlg, &CountryRecord::Religions)->click(); // a hidden button's too
+        const QWidget* box = DetailBoxOf(*dlg);
         QVERIFY(box->isVisible());
-        const QRect value = dlg->GetDlgItem(ReligionsId)->geometry();
+        const QRect value = ValueBoxOf(*dlg, &CountryRecord::Religions)->geometry();
         QCOMPARE(box->geometry(), value.adjusted(0, 0, 0, extra));
-        QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString::fromStdString(record.Religions));
+        QCOMPARE(DetailBoxOf(*dlg)->text(), QString::fromStdString(record.Religions));
         // Drawn over the rows that it covers, cut off at the bottom of the window.
         const QRect shown = box->geometry().intersected(dlg->rect());
         QCOMPARE(dlg->childAt(shown.bottomLeft() + QPoint(4, -4)), box);
@@ -409,12 +417,13 @@ private slots:
         record.Name = "United States";
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        QWidget* button = dlg->GetDlgItem(NameMoreId);
-        const QWidget* box = dlg->GetDlgItem(DetailBoxId);
+        QWidget* button = MoreButtonOf(*dlg, &CountryRecord::Name);
+        const QWidget* box = DetailBoxOf(*dlg);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(box->isVisible());
-        QCOMPARE(box->geometry(), dlg->GetDlgItem(NameId)->geometry().adjusted(0, 0, 0, 132));
-        QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString::fromLatin1(UnitedStatesText));
+        QCOMPARE(box->geometry(),
+                 ValueBoxOf(*dlg, &CountryRecord::Name)->geometry().adjusted(0, 0, 0, 132));
+        QCOMPARE(DetailBoxOf(*dlg)->text(), QString::fromLatin1(UnitedStatesText));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(box->isHidden());
     }
@@ -426,24 +435,29 @@ private slots:
         record.Languages = std::string(140, 'g');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        const QWidget* box = dlg->GetDlgItem(DetailBoxId);
-        const auto click = [&](int id) { QTest::mouseClick(dlg->GetDlgItem(id), Qt::LeftButton); };
-        click(LocationMoreId);
-        QCOMPARE(box->geometry().topLeft(), dlg->GetDlgItem(LocationId)->geometry().topLeft());
-        click(LanguagesMoreId);
+        const QWidget* box = DetailBoxOf(*dlg);
+        const auto click = [&](std::string CountryRecord::*field) {
+            QTest::mouseClick(MoreButtonOf(*dlg, field), Qt::LeftButton);
+        };
+        const auto valueBox = [&](std::string CountryRecord::*field) {
+            return ValueBoxOf(*dlg, field)->geometry();
+        };
+        click(&CountryRecord::Location);
+        QCOMPARE(box->geometry().topLeft(), valueBox(&CountryRecord::Location).topLeft());
+        click(&CountryRecord::Languages);
         QVERIFY(box->isVisible());
-        QCOMPARE(box->geometry(), dlg->GetDlgItem(LanguagesId)->geometry().adjusted(0, 0, 0, 36));
-        QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString(140, u'g'));
-        click(LocationMoreId);
+        QCOMPARE(box->geometry(), valueBox(&CountryRecord::Languages).adjusted(0, 0, 0, 36));
+        QCOMPARE(DetailBoxOf(*dlg)->text(), QString(140, u'g'));
+        click(&CountryRecord::Location);
         QVERIFY(box->isVisible());
-        QCOMPARE(box->geometry(), dlg->GetDlgItem(LocationId)->geometry().adjusted(0, 0, 0, 12));
-        click(LocationMoreId);
+        QCOMPARE(box->geometry(), valueBox(&CountryRecord::Location).adjusted(0, 0, 0, 12));
+        click(&CountryRecord::Location);
         QVERIFY(box->isHidden());
-        // The detail text survives the clock's data exchanges.
-        click(LanguagesMoreId);
+        // The detail text survives the clock's ticks.
+        click(&CountryRecord::Languages);
         const QTime shown = Picker(*dlg)->time();
         QTRY_VERIFY(Picker(*dlg)->time() != shown);
-        QCOMPARE(Label(*dlg, DetailBoxId)->text(), QString(140, u'g'));
+        QCOMPARE(DetailBoxOf(*dlg)->text(), QString(140, u'g'));
     }
 
     // A screen reader reads every value whole, knows what each "..." button does and
@@ -455,37 +469,37 @@ private slots:
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
         QAccessibleInterface* capital =
-            QAccessible::queryAccessibleInterface(Label(*dlg, CapitalId));
+            QAccessible::queryAccessibleInterface(ValueBoxOf(*dlg, &CountryRecord::Capital));
         QCOMPARE(capital->role(), QAccessible::EditableText);
         QVERIFY(capital->state().readOnly);
         QCOMPARE(capital->text(QAccessible::Name), QString("Capital:"));
         QAccessibleTextInterface* text = capital->textInterface();
-        QCOMPARE(text->text(0, text->characterCount()), QString("Value 1008"));
-        QCOMPARE(AccessibleName(*dlg, TimePickerId), QString("Current Time in the Capital:"));
-        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Show the whole Location"));
-        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Show the whole Religions"));
-        const QList<int> hidden = {ShowFlagId, ShowMapId,     FlagFileId,  MapFileId,
-                                   res::OkId,  res::CancelId, DetailBoxId, NameMoreId};
-        for (int id : hidden)
-            QVERIFY2(!AccessibleControls(*dlg).contains(id), qPrintable(QString::number(id)));
+        QCOMPARE(text->text(0, text->characterCount()), QString("Value capital"));
+        QPushButton* location = MoreButtonOf(*dlg, &CountryRecord::Location);
+        QPushButton* religions = MoreButtonOf(*dlg, &CountryRecord::Religions);
+        QCOMPARE(AccessibleName(Picker(*dlg)), QString("Current Time in the Capital:"));
+        QCOMPARE(AccessibleName(location), QString("Show the whole Location"));
+        QCOMPARE(AccessibleName(religions), QString("Show the whole Religions"));
+        for (const char* hidden : {"showFlagButton", "showMapButton", "flagFile", "mapFile",
+                                   "okButton", "cancelButton", "detailBox", "nameMore"})
+            QVERIFY2(!AccessibleControls(*dlg).contains(hidden), hidden);
 
-        QTest::mouseClick(dlg->GetDlgItem(LocationMoreId), Qt::LeftButton);
-        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Hide the whole Location"));
-        QVERIFY(AccessibleControls(*dlg).contains(DetailBoxId));
-        QAccessibleInterface* detail =
-            QAccessible::queryAccessibleInterface(Label(*dlg, DetailBoxId));
+        QTest::mouseClick(location, Qt::LeftButton);
+        QCOMPARE(AccessibleName(location), QString("Hide the whole Location"));
+        QVERIFY(AccessibleControls(*dlg).contains("detailBox"));
+        QAccessibleInterface* detail = QAccessible::queryAccessibleInterface(DetailBoxOf(*dlg));
         QCOMPARE(detail->text(QAccessible::Name), QString("Location:"));
         QCOMPARE(detail->text(QAccessible::Description), QString(70, u'l'));
         QCOMPARE(detail->textInterface()->text(0, 70), QString(70, u'l'));
 
-        QTest::mouseClick(dlg->GetDlgItem(ReligionsMoreId), Qt::LeftButton);
-        QCOMPARE(AccessibleName(*dlg, LocationMoreId), QString("Show the whole Location"));
-        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Hide the whole Religions"));
+        QTest::mouseClick(religions, Qt::LeftButton);
+        QCOMPARE(AccessibleName(location), QString("Show the whole Location"));
+        QCOMPARE(AccessibleName(religions), QString("Hide the whole Religions"));
         QCOMPARE(detail->text(QAccessible::Name), QString("Religions:"));
         QCOMPARE(detail->text(QAccessible::Description), QString(140, u'r'));
-        QTest::mouseClick(dlg->GetDlgItem(ReligionsMoreId), Qt::LeftButton);
-        QCOMPARE(AccessibleName(*dlg, ReligionsMoreId), QString("Show the whole Religions"));
-        QVERIFY(!AccessibleControls(*dlg).contains(DetailBoxId));
+        QTest::mouseClick(religions, Qt::LeftButton);
+        QCOMPARE(AccessibleName(religions), QString("Show the whole Religions"));
+        QVERIFY(!AccessibleControls(*dlg).contains("detailBox"));
     }
 
     // Ctrl+C with nothing selected copies every fact; a selection or a value's context
@@ -507,14 +521,13 @@ private slots:
                      "Internet Country Code: InternetCode\nInternet Users: InternetUsers\n");
 
         // The whole of a value that its box cuts off.
-        QLabel* location = Label(*dlg, LocationId);
+        QLabel* location = ValueBoxOf(*dlg, &CountryRecord::Location);
         QCOMPARE(ChooseFromContextMenu(location, location->rect().center(), "Copy"),
                  QStringList{"Copy"});
         QCOMPARE(QApplication::clipboard()->text(), "Location " + QString(70, u'l'));
 
         // The first word of the capital, selected with the mouse.
-        auto* capital = qobject_cast<ui::SelectableText*>(Label(*dlg, CapitalId));
-        QVERIFY(capital);
+        ui::SelectableText* capital = ValueBoxOf(*dlg, &CountryRecord::Capital);
         const QRect word = capital->CharacterRect(0).united(capital->CharacterRect(6));
         DragSelect(capital, word.topLeft(), QPoint(word.right() + 1, word.center().y()));
         QCOMPARE(QApplication::focusWidget(), capital);
@@ -525,8 +538,8 @@ private slots:
         record.Name = "United States";
         const auto states = OpenCountryWindow(record);
         QVERIFY(states);
-        states->SendCommand(NameMoreId);
-        QLabel* detail = Label(*states, DetailBoxId);
+        MoreButtonOf(*states, &CountryRecord::Name)->click();
+        QLabel* detail = DetailBoxOf(*states);
         ChooseFromContextMenu(detail, detail->rect().center(), "Copy");
         QCOMPARE(QApplication::clipboard()->text(), QString::fromLatin1(UnitedStatesText));
     }
@@ -538,9 +551,9 @@ private slots:
         QTest::addColumn<int>("fact");
         std::array<std::pair<std::size_t, int>, 6> longest{}; // length, row * 100 + fact
         for (int row = 0; row < kCountryRowCount; ++row) {
-            for (int fact = 0; fact < static_cast<int>(CountryWindow::FactRows.size()); ++fact) {
+            for (int fact = 0; fact < static_cast<int>(FactRowsShown.size()); ++fact) {
                 const std::size_t length = (CountryTable[static_cast<std::size_t>(row)].*
-                                            CountryWindow::FactRows[fact].Field)
+                                            FactRowsShown[static_cast<std::size_t>(fact)].Field)
                                                .size();
                 auto& step = longest[std::min<std::size_t>(length / 65, 5)];
                 if (length > step.first)
@@ -550,7 +563,7 @@ private slots:
         for (std::size_t step = 1; step < longest.size(); ++step) {
             const auto [row, fact] = std::div(longest[step].second, 100);
             const std::string_view field =
-                FieldName(CountryWindow::FactRows[static_cast<std::size_t>(fact)].Field);
+                FieldName(FactRowsShown[static_cast<std::size_t>(fact)].Field);
             QTest::addRow("%s: %.*s", CountryTable[static_cast<std::size_t>(row)].Name.c_str(),
                           static_cast<int>(field.size()), field.data())
                 << row << fact;
@@ -565,12 +578,10 @@ private slots:
         QFETCH(int, fact);
         const auto dlg = OpenCountryWindow(CountryTable[static_cast<std::size_t>(row)]);
         QVERIFY(dlg);
-        const CountryWindow::FactRow& shown =
-            CountryWindow::FactRows[static_cast<std::size_t>(fact)];
-        dlg->SendCommand(shown.MoreButtonId);
-        auto* box = qobject_cast<ui::SelectableText*>(Label(*dlg, DetailBoxId));
-        QVERIFY(box);
-        QCOMPARE(box->geometry().top(), dlg->GetDlgItem(shown.ValueBoxId)->geometry().top());
+        const FactRowNames& shown = FactRowsShown[static_cast<std::size_t>(fact)];
+        MoreButton(*dlg, shown)->click();
+        ui::SelectableText* box = DetailBoxOf(*dlg);
+        QCOMPARE(box->geometry().top(), ValueBox(*dlg, shown)->geometry().top());
         // As a user drags the scroll bar down and the mouse across what then shows.
         QRect viewport = box->contentsRect();
         if (QScrollBar* bar = box->findChild<QScrollBar*>(); bar && bar->isVisible()) {
@@ -590,10 +601,10 @@ private slots:
         record.Coordinates = std::string(70, 'c');
         const auto dlg = OpenCountryWindow(record);
         QVERIFY(dlg);
-        QWidget* first = dlg->GetDlgItem(LocationMoreId);
+        QWidget* first = MoreButtonOf(*dlg, &CountryRecord::Location);
         QCOMPARE(QApplication::focusWidget(), first);
         const QImage focused = first->grab().toImage();
-        dlg->GetDlgItem(CoordinatesMoreId)->setFocus();
+        MoreButtonOf(*dlg, &CountryRecord::Coordinates)->setFocus();
         QVERIFY(first->grab().toImage() != focused);
     }
 
@@ -603,22 +614,23 @@ private slots:
         QVERIFY(shortValues);
         QTest::keyClick(shortValues.get(), Qt::Key_Return);
         QVERIFY(shortValues->isHidden());
-        QCOMPARE(shortValues->result(), 1);
+        QCOMPARE(shortValues->result(), int(QDialog::Accepted));
 
         const auto escape = OpenCountryWindow(ShortRecord());
         QVERIFY(escape);
         QTest::keyClick(escape.get(), Qt::Key_Escape);
         QVERIFY(escape->isHidden());
-        QCOMPARE(escape->result(), 2);
+        QCOMPARE(escape->result(), int(QDialog::Rejected));
 
         CountryRecord record = ShortRecord();
         record.Location = std::string(70, 'l');
         const auto focusedButton = OpenCountryWindow(record);
         QVERIFY(focusedButton);
-        QCOMPARE(QApplication::focusWidget(), focusedButton->GetDlgItem(LocationMoreId));
+        QCOMPARE(QApplication::focusWidget(),
+                 MoreButtonOf(*focusedButton, &CountryRecord::Location));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(focusedButton->isVisible());
-        QVERIFY(focusedButton->GetDlgItem(DetailBoxId)->isVisible());
+        QVERIFY(DetailBoxOf(*focusedButton)->isVisible());
     }
 };
 

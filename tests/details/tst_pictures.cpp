@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/CountryWindowDriver.h"
-#include "ui/DialogUnits.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-using namespace res::result;
 
 namespace {
 
@@ -61,10 +58,11 @@ private slots:
         record.MapFile = "mrc\\test-map.gif";
         const auto dlg = OpenWithPicturesFrom(FIXTURES_DIR, record);
         QVERIFY(dlg);
-        QLabel* flag = Label(*dlg, FlagPictureId);
-        QLabel* map = Label(*dlg, MapPictureId);
-        QCOMPARE(flag->geometry(), ui::DialogUnitsToPixels(6, 11, 309, 179));
-        QCOMPARE(map->geometry(), ui::DialogUnitsToPixels(328, 7, 344, 404));
+        QLabel* flag = Find<QLabel>(*dlg, "flagPicture");
+        QLabel* map = Find<QLabel>(*dlg, "mapPicture");
+        // Their places of 6,11 309 x 179 and 328,7 344 x 404 dialog units (6 x 13 pixels).
+        QCOMPARE(flag->geometry(), QRect(9, 17, 463, 291));
+        QCOMPARE(map->geometry(), QRect(492, 11, 516, 656));
         const int ratio = dlg->devicePixelRatioF() > 1 ? 2 : 1;
         const QString twin = ratio > 1 ? "@2x" : "";
         const QImage flagImage(FIXTURES_DIR "/frc/test-lgflag" + twin + ".gif");
@@ -94,7 +92,7 @@ private slots:
         record.FlagFile = "frc\\xx-lgflag.gif";
         const auto dlg = OpenWithPicturesFrom(dir.path(), record);
         QVERIFY(dlg);
-        const QPixmap shown = Label(*dlg, FlagPictureId)->pixmap();
+        const QPixmap shown = Find<QLabel>(*dlg, "flagPicture")->pixmap();
         QCOMPARE(shown.devicePixelRatio(), 1.0);
         QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
                  QImage(FIXTURES_DIR "/frc/test-lgflag.gif").convertToFormat(QImage::Format_RGB32));
@@ -109,11 +107,12 @@ private slots:
         record.MapFile = "mrc\\test-map.gif";
         const auto dlg = OpenWithPicturesFrom(empty.path(), record);
         QVERIFY(dlg);
-        QVERIFY(Label(*dlg, FlagPictureId)->pixmap().isNull());
-        QVERIFY(Label(*dlg, MapPictureId)->pixmap().isNull());
+        QVERIFY(Find<QLabel>(*dlg, "flagPicture")->pixmap().isNull());
+        QVERIFY(Find<QLabel>(*dlg, "mapPicture")->pixmap().isNull());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QApplication::topLevelWidgets().count(), 1);
-        QCOMPARE(Label(*dlg, CapitalId)->text(), QString::fromStdString(record.Capital));
+        QCOMPARE(ValueBox(*dlg, RowOf(&CountryRecord::Capital))->text(),
+                 QString::fromStdString(record.Capital));
         QVERIFY(dlg->IsClockRunning());
     }
 
@@ -155,9 +154,8 @@ private slots:
         const auto dlg = OpenWithPicturesFrom(dir.path(), record);
         QVERIFY(dlg);
         for (const auto& [id, name] :
-             {std::pair(FlagPictureId, flagName), {MapPictureId, mapName}}) {
-            QAccessibleInterface* picture =
-                QAccessible::queryAccessibleInterface(dlg->GetDlgItem(id));
+             {std::pair("flagPicture", flagName), {"mapPicture", mapName}}) {
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Find(*dlg, id));
             QCOMPARE(picture->text(QAccessible::Name), name);
             QCOMPARE(picture->role(), withFiles ? QAccessible::Graphic : QAccessible::StaticText);
         }

@@ -6,9 +6,6 @@
 #include "support/CountryWindowDriver.h"
 
 #include <cstdlib>
-#include <ctime>
-
-using namespace res::result;
 
 namespace {
 
@@ -16,7 +13,7 @@ struct ClockCase {
     const char* name;
     const char* zone; // "" for a row without one
     std::int32_t utcHours, dstFlag, extraMinutes;
-    std::time_t now;
+    QDateTime now;
     QTime shown; // invalid: no clock
 };
 
@@ -58,15 +55,15 @@ ClockRule ZoneRule(std::string_view zone, const CountryRecord& record) {
 // A country window whose clock stands still at an instant of its own.
 class FixedInstantResult : public CountryWindow {
 public:
-    FixedInstantResult(const CountryRecord& record, std::string_view zone, std::time_t now)
+    FixedInstantResult(const CountryRecord& record, std::string_view zone, QDateTime now)
         : CountryWindow(record, ZoneRule(zone, record))
-        , m_now(now) {}
+        , m_now(std::move(now)) {}
 
 protected:
-    std::time_t CurrentTime() const override { return m_now; }
+    QDateTime CurrentTime() const override { return m_now; }
 
 private:
-    std::time_t m_now;
+    QDateTime m_now;
 };
 
 } // namespace
@@ -98,11 +95,11 @@ private slots:
                 QTRY_VERIFY2(
                     ShownTime(dlg) == clock.shown,
                     qPrintable(QString("%1: %2").arg(clock.name, ShownTime(dlg).toString())));
-                QVERIFY2(dlg.GetDlgItem(TimePickerId)->isVisible(), clock.name);
-                QVERIFY2(dlg.GetDlgItem(ClockLabelId)->isVisible(), clock.name);
+                QVERIFY2(Picker(dlg)->isVisible(), clock.name);
+                QVERIFY2(Find(dlg, "clockLabel")->isVisible(), clock.name);
             } else {
-                QTRY_VERIFY2(dlg.GetDlgItem(TimePickerId)->isHidden(), clock.name);
-                QVERIFY2(dlg.GetDlgItem(ClockLabelId)->isHidden(), clock.name);
+                QTRY_VERIFY2(Picker(dlg)->isHidden(), clock.name);
+                QVERIFY2(Find(dlg, "clockLabel")->isHidden(), clock.name);
             }
         }
     }

@@ -4,13 +4,12 @@
 #include "app/Application.h"
 #include "packaging/InstalledTree.h"
 #include "packaging/ToolRun.h"
-#include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "support/FormFile.h"
 #include "support/IsolatedTest.h"
 #include "support/ProgramCopies.h"
 #include "support/ProgramEnvironment.h"
 #include "support/XServer.h"
-#include "ui/DialogUnits.h"
 #include "years/YearsModule.h"
 
 #include <QCoreApplication>
@@ -55,7 +54,7 @@ QHash<QString, QString> DesktopEntryKeys(const QString& path,
 
 // Where the flag picture lies in the result window, in its window's pixels.
 QRect FlagArea() {
-    return ui::ControlRect(res::ResultDialog, res::result::FlagPictureId);
+    return FormGeometry("CountryWindow", "flagPicture");
 }
 
 // Whether image holds picture at offset, pixel for pixel. Pixels alone: the grab's PNG

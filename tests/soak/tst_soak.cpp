@@ -14,8 +14,6 @@
 #include <array>
 #include <functional>
 
-using namespace res::browser;
-
 namespace {
 
 constexpr int ResultOpenings = 2000;
@@ -80,19 +78,19 @@ private slots:
     void modeSwitchesAndRegionStepsWithoutGrowth() {
         const auto dlg = OpenMainWindow();
         QVERIFY(dlg);
-        Click(*dlg, SortButtonId);
-        Click(*dlg, SortCheckId);
+        Click(*dlg, "sortButton");
+        Click(*dlg, "sortCheck");
+        const std::vector<QCheckBox*> regions = RegionBoxes(*dlg);
         // Each mode's radio button and the length of its full list.
-        constexpr std::array<std::pair<int, int>, 3> modes = {
-            {{CountryRadioId, 273}, {CapitalRadioId, 227}, {InternetCodeRadioId, 235}}};
+        constexpr std::array<std::pair<const char*, int>, 3> modes = {
+            {{"countryRadio", 273}, {"capitalRadio", 227}, {"internetCodeRadio", 235}}};
         Soak(
             "modes and regions", ListSteps,
             [&](int i) {
                 // Every fifth step a mode switch, which brings the full list back; the
                 // others take a region out of the list or bring it back.
                 if (i % 5 != 0) {
-                    Click(*dlg, RegionPanel::RegionBoxIds[static_cast<std::size_t>(i) %
-                                                          RegionPanel::RegionBoxIds.size()]);
+                    Click(regions[static_cast<std::size_t>(i) % regions.size()]);
                     return true;
                 }
                 const auto [radio, fullCount] =

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Dialog.h"
+#include "ui/FormDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,15 +12,12 @@
 #include <QStringList>
 #include <QStyle>
 
-// The captions of a dialog's shown controls that do not fit their controls at the
-// dialog font, as "id: caption (needed > room)".
-inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
+// The captions of a window's shown controls that do not fit their controls at the
+// dialog font, as "name: caption (needed > room)".
+inline QStringList CaptionsThatDoNotFit(const ui::FormDialog& dialog) {
     QStringList misfits;
-    const auto& controls = dialog.Template().Controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ui::ControlTemplate& control = controls[i];
-        QWidget* widget = dialog.Controls().at(i);
-        if (control.Text.empty() || (control.Styles & ui::style::Hidden))
+    for (QWidget* widget : dialog.Controls()) {
+        if (widget->isHidden())
             continue;
         const QFontMetrics metrics(widget->font());
         const QStyle* style = widget->style();
@@ -31,6 +28,8 @@ inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
                 continue;
             text = label->text();
             room -= 2 * label->frameWidth();
+            if (text.isEmpty())
+                continue;
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             text = group->title();
             room -= 2 * metrics.horizontalAdvance(u' ');
@@ -56,7 +55,7 @@ inline QStringList CaptionsThatDoNotFit(const ui::Dialog& dialog) {
         const int tall = static_cast<int>(lines.size()) * metrics.height();
         if (widest > room || tall > widget->height())
             misfits << QStringLiteral("%1: %2 (%3x%4 > %5x%6)")
-                           .arg(control.Id)
+                           .arg(widget->objectName())
                            .arg(text)
                            .arg(widest)
                            .arg(tall)

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "browser/MainWindow.h"
-#include "res/ControlIds.h"
 #include "support/CloseWhenPainted.h"
+#include "support/MainWindowDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <functional>
 
 // Closes a country window as soon as its map has been painted, as a user who has seen
-// the window would: any dialog with a map picture control, ours or a bare one.
+// the window would: any dialog with a picture named "mapPicture", ours or a bare one.
 class CloseWhenMapShown : public CloseWhenPainted {
 public:
     // shown runs after the map's first paint, before the window closes.
@@ -20,7 +20,7 @@ public:
         : CloseWhenPainted(
               [](const QWidget& widget) {
                   const auto* map = qobject_cast<const QLabel*>(&widget);
-                  return map && map->objectName() == QString::number(res::result::MapPictureId) &&
+                  return map && map->objectName() == QLatin1String("mapPicture") &&
                          !map->pixmap().isNull();
               },
               std::move(shown)) {}
@@ -43,6 +43,6 @@ inline bool OpenAndCloseSelected(MainWindow& browser, std::function<void()> show
             modal->close();
     });
     limit.start(10'000);
-    browser.SendCommand(res::OkId);
+    PressEnter(browser);
     return mapShown;
 }

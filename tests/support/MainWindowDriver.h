@@ -2,25 +2,22 @@
 #pragma once
 
 #include "browser/MainWindow.h"
-#include "browser/RegionPanel.h"
 #include "data/Editions.h"
-#include "res/ControlIds.h"
+#include "support/FormControls.h"
 #include "ui/EditBox.h"
 #include "ui/SortedListBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QTest>
 
-#include <algorithm>
-#include <array>
 #include <memory>
+#include <vector>
 
-// A main window of edition, initialised and shown, its first focus timer run.
+// A main window of edition, shown, its first focus timer run.
 inline std::unique_ptr<MainWindow> OpenMainWindow(const Edition& edition = DefaultEdition()) {
     auto dlg = std::make_unique<MainWindow>(std::string(), edition);
-    dlg->Create();
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         return nullptr;
@@ -30,11 +27,11 @@ inline std::unique_ptr<MainWindow> OpenMainWindow(const Edition& edition = Defau
 }
 
 inline ui::SortedListBox* List(const MainWindow& dlg) {
-    return dlg.Control<ui::SortedListBox>(res::browser::CountryListId);
+    return Find<ui::SortedListBox>(dlg, QStringLiteral("countryList"));
 }
 
 inline ui::EditBox* Edit(const MainWindow& dlg) {
-    return dlg.Control<ui::EditBox>(res::browser::SearchEditId);
+    return Find<ui::EditBox>(dlg, QStringLiteral("searchEdit"));
 }
 
 inline QStringList Entries(const MainWindow& dlg) {
@@ -66,27 +63,38 @@ inline void ClickEntry(const MainWindow& dlg, int index) {
     QTest::mouseClick(List(dlg)->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Every box that Sort mode checks and enables: each region's, then the two never shown.
-inline constexpr auto SortModeBoxes = [] {
-    std::array<int, RegionPanel::RegionBoxIds.size() + RegionPanel::NeverShownBoxIds.size()>
-        boxes{};
-    std::ranges::copy(RegionPanel::NeverShownBoxIds,
-                      std::ranges::copy(RegionPanel::RegionBoxIds, boxes.begin()).out);
-    return boxes;
-}();
+// The region boxes of the window's edition, in the order of its regions: the places of
+// the form that show a region's caption.
+inline std::vector<QCheckBox*> RegionBoxes(const MainWindow& dlg) {
+    std::vector<QCheckBox*> boxes;
+    for (int place = 0;; ++place) {
+        auto* box = Find<QCheckBox>(dlg, QStringLiteral("regionBox%1").arg(place));
+        if (box == nullptr || box->text().isEmpty())
+            return boxes;
+        boxes.push_back(box);
+    }
+}
 
-// Whether each of SortModeBoxes shows checked, in that order.
-inline std::array<bool, SortModeBoxes.size()> RegionChecks(const MainWindow& dlg) {
-    std::array<bool, SortModeBoxes.size()> checks{};
-    for (std::size_t i = 0; i < SortModeBoxes.size(); ++i)
-        checks[i] = dlg.IsDlgButtonChecked(SortModeBoxes[i]);
+// The box of the region whose caption reads caption, a wrapped caption read as one line.
+inline QCheckBox* RegionBox(const MainWindow& dlg, const QString& caption) {
+    for (QCheckBox* box : RegionBoxes(dlg)) {
+        if (QString(box->text()).replace(u'\n', u' ') == caption)
+            return box;
+    }
+    return nullptr;
+}
+
+// Whether each region box shows checked, in the order of the regions.
+inline std::vector<bool> RegionChecks(const MainWindow& dlg) {
+    std::vector<bool> checks;
+    for (const QCheckBox* box : RegionBoxes(dlg))
+        checks.push_back(box->isChecked());
     return checks;
 }
 
-// Clicks a control as the user would.
-inline void Click(const MainWindow& dlg, int id) {
-    QWidget* widget = dlg.GetDlgItem(id);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+// Presses Enter in the search box, as the user opens what is selected or typed.
+inline void PressEnter(const MainWindow& dlg) {
+    QTest::keyClick(Edit(dlg), Qt::Key_Return);
 }
 
 // Empties the edit box and types text into it.

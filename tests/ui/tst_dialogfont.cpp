@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Dialog.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogUnits.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -29,13 +27,14 @@ class TestDialogFont : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".")); }
 
-    // Installed or not, the font is no wider nor higher than the dialog units allow.
-    void fitsTheDialogUnits_data() {
+    // Installed or not, the font is no wider nor higher than the windows' places allow:
+    // base units of 6 x 13 pixels.
+    void fitsTheBaseUnits_data() {
         QTest::addColumn<QString>("family");
         QTest::newRow("the dialog font") << DialogFamily;
         QTest::newRow("a font that no system has") << QStringLiteral("Nonesuch Condensed");
     }
-    void fitsTheDialogUnits() {
+    void fitsTheBaseUnits() {
         QFETCH(QString, family);
         const bool installed = Installed(family);
         if (!installed)
@@ -55,8 +54,8 @@ private slots:
     void dialogFontIsChosenOnce() {
         if (!Installed(DialogFamily))
             QTest::ignoreMessage(QtWarningMsg, NotInstalledWarning(DialogFamily));
-        const QFont first = ui::Dialog::DialogFont();
-        QCOMPARE(ui::Dialog::DialogFont(), first);
+        const QFont first = ui::DialogFont();
+        QCOMPARE(ui::DialogFont(), first);
     }
 };
 

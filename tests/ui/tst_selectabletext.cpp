@@ -21,7 +21,8 @@ const QString Words = QString("Baptist 32%, Anglican 20%, Roman Catholic 19%, ")
 
 // A bordered, wrapping text of 200 x 60 pixels, shown, as the dialogs make them.
 std::unique_ptr<SelectableText> ShownText(const QString& text, bool scrolls = true) {
-    auto box = std::make_unique<SelectableText>(nullptr, scrolls);
+    auto box = std::make_unique<SelectableText>();
+    box->SetScrolls(scrolls);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setWordWrap(true);
     box->resize(200, 60);
@@ -140,7 +141,8 @@ private slots:
         }
         // Painted for the first time, before anything has asked where its text lies, as a
         // window's first paint finds it.
-        SelectableText box(nullptr, scrolls);
+        SelectableText box;
+        box.SetScrolls(scrolls);
         box.setFrameStyle(QFrame::Box | QFrame::Plain);
         box.setWordWrap(true);
         const qreal line = QFontMetricsF(box.font()).height();

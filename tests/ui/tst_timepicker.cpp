@@ -27,16 +27,12 @@ QStringList Misshown(const QList<QTime>& times) {
     ui::TimePicker picker;
     for (const QDate date : PickerDates) {
         for (const QTime time : times) {
-            const platform::CalendarTime set{date.year(), date.month(),  date.day(),
-                                             time.hour(), time.minute(), time.second()};
-            picker.SetTime(set);
-            const platform::CalendarTime shown = picker.Time();
-            if (shown != set)
-                misshown.append(
-                    QStringLiteral("%1 %2 -> %3 %4")
-                        .arg(date.toString(Qt::ISODate), time.toString(Qt::ISODate),
-                             QDate(shown.Year, shown.Month, shown.Day).toString(Qt::ISODate),
-                             QTime(shown.Hour, shown.Minute, shown.Second).toString(Qt::ISODate)));
+            picker.SetWallClock(QDateTime(date, time));
+            if (picker.date() != date || picker.time() != time)
+                misshown.append(QStringLiteral("%1 %2 -> %3 %4")
+                                    .arg(date.toString(Qt::ISODate), time.toString(Qt::ISODate),
+                                         picker.date().toString(Qt::ISODate),
+                                         picker.time().toString(Qt::ISODate)));
         }
     }
     return misshown;
