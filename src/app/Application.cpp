@@ -6,7 +6,6 @@
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
 #include "browser/MainWindow.h"
-#include "platform/RegKey.h"
 #include "res/Resources.h"
 #include "ui/ShowWarning.h"
 
@@ -17,9 +16,10 @@
 namespace {
 
 using Result = platform::InstanceMarker::Result;
+using SettingsResult = platform::SettingsKey::Result;
 
-constexpr unsigned ReadWrite = platform::KeyRead | platform::KeyWrite;
-constexpr unsigned long SettingBufferBytes = 1024;
+// The longest value that the program reads; a longer one reads as empty.
+constexpr std::size_t MaxSettingLength = 1023;
 // The exit status of a command line that the program cannot follow.
 constexpr int UsageError = 2;
 
@@ -32,14 +32,11 @@ Application::Application() {
 
 Application::~Application() = default;
 
-long Application::ReadSetting(const char* name, std::string& out) {
-    platform::RegKey key;
-    if (const long error = key.Open(platform::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
-        return error;
-    long error = platform::regerror::Success;
-    out = key.ReadString(name, SettingBufferBytes, &error);
-    key.Close();
-    return error;
+SettingsResult Application::ReadSetting(const char* name, std::string& out) {
+    platform::SettingsKey key;
+    if (const SettingsResult opened = key.Open(SettingsKeyPath); opened != SettingsResult::Success)
+        return opened;
+    return key.Read(name, MaxSettingLength, out);
 }
 
 bool Application::Start() {
@@ -86,17 +83,16 @@ bool Application::Start() {
 
 const Edition& Application::ChosenEdition(const Edition* commandLine) {
     std::string setting;
-    const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
-    const EditionChoice choice = ChooseEdition(commandLine, code, setting);
+    const SettingsResult read =
+        commandLine ? SettingsResult::Success : ReadSetting("Edition", setting);
+    const EditionChoice choice = ChooseEdition(commandLine, read, setting);
     if (!choice.Notice.empty())
         std::cerr << "mundora: " << choice.Notice << "\n";
     return *choice.Chosen;
 }
 
 void Application::CreateKeys() {
-    platform::RegKey key;
-    for (const char* path : {ProductKeyPath, SettingsKeyPath}) {
-        key.Create(platform::RegHive::CurrentUser, path, ReadWrite);
-        key.Close();
-    }
+    platform::SettingsKey key;
+    for (const char* path : {ProductKeyPath, SettingsKeyPath})
+        key.Create(path);
 }

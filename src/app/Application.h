@@ -3,6 +3,7 @@
 
 #include "data/Editions.h"
 #include "platform/InstanceMarker.h"
+#include "platform/SettingsKey.h"
 #include "ui/Program.h"
 
 #include <string>
@@ -21,9 +22,9 @@ public:
     // 2 after a command line that the program could not follow, else 0.
     int ExitStatus() override { return m_exitStatus; }
 
-    // Reads value name of the Settings key into out; the store's result code. out
-    // stays as it was when the key cannot be opened.
-    long ReadSetting(const char* name, std::string& out);
+    // Reads value name of the Settings key into out. out stays as it was when the key
+    // cannot be opened, and is empty when the value is missing or too long to read.
+    platform::SettingsKey::Result ReadSetting(const char* name, std::string& out);
 
     // The folder of the version history, exactly as stored, or empty.
     const std::string& InstallDir() const { return m_installDir; }
