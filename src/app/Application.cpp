@@ -15,7 +15,7 @@
 
 namespace {
 
-using Result = platform::InstanceMarker::Result;
+using MarkerResult = platform::InstanceMarker::Result;
 using SettingsResult = platform::SettingsKey::Result;
 
 // The longest value that the program reads; a longer one reads as empty.
@@ -30,8 +30,6 @@ Application::Application() {
     ReadSetting("InstalledDir", m_installDir);
 }
 
-Application::~Application() = default;
-
 SettingsResult Application::ReadSetting(const char* name, std::string& out) {
     platform::SettingsKey key;
     if (const SettingsResult opened = key.Open(SettingsKeyPath); opened != SettingsResult::Success)
@@ -39,15 +37,14 @@ SettingsResult Application::ReadSetting(const char* name, std::string& out) {
     return key.Read(name, MaxSettingLength, out);
 }
 
-bool Application::Start() {
-    const StartRequest request = ReadCommandLine(Arguments());
+int Application::Run(const std::vector<std::string>& arguments) {
+    const StartRequest request = ReadCommandLine(arguments);
     if (AnswerInformationRequest(request))
-        return false;
+        return 0;
     if (request.Asked == StartRequest::Action::Refuse) {
         std::cerr << "mundora: " << request.Error
                   << "\nTry 'mundora --help' for more information.\n";
-        m_exitStatus = UsageError;
-        return false;
+        return UsageError;
     }
 
     // The warning has no owner window to take the program's icon from.
@@ -56,18 +53,18 @@ bool Application::Start() {
     QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
     // Another copy is showing the warning at this very moment.
-    if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
-        return false;
+    if (m_warningMarker.Create(WarningMarkerName) == MarkerResult::AlreadyExists)
+        return 0;
     m_warningMarker.Close();
 
-    if (m_instanceMarker.Create(InstanceMarkerName) != Result::Created) {
-        // Held until the process ends. A copy that finds another one warning ends
+    if (m_instanceMarker.Create(InstanceMarkerName) != MarkerResult::Created) {
+        // Held until the application ends. A copy that finds another one warning ends
         // silently, so that copies started together show one warning at most.
-        if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
-            return false;
+        if (m_warningMarker.Create(WarningMarkerName) == MarkerResult::AlreadyExists)
+            return 0;
         ui::ShowWarning(LoadStringOrError(res::AlreadyLaunchedStringId),
                         LoadStringOrError(res::AppNameStringId));
-        return false;
+        return 0;
     }
 
     CreateKeys();
@@ -78,7 +75,7 @@ bool Application::Start() {
         // while this one takes its window down and ends must run.
         m_instanceMarker.Close();
     }
-    return false;
+    return 0;
 }
 
 const Edition& Application::ChosenEdition(const Edition* commandLine) {

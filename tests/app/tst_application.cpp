@@ -115,7 +115,7 @@ private slots:
             });
             modal->close(); // Escape and the close box come here
         });
-        QVERIFY(!app.Start());
+        QCOMPARE(app.Run({}), 0);
         QVERIFY(mainWindow);
         QVERIFY(instanceMarked);
         QVERIFY(!warningMarked);
@@ -150,7 +150,7 @@ private slots:
                 warningMarked = MarkerExists(Application::WarningMarkerName);
                 box->button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!app.Start());
+            QCOMPARE(app.Run({}), 0);
             QCOMPARE(text, QString("Mundora has already been launched!"));
             QCOMPARE(caption, QString("Mundora"));
             QCOMPARE(icon, QMessageBox::Warning);
@@ -171,7 +171,7 @@ private slots:
                  platform::InstanceMarker::Result::Created);
         Application app;
         const qsizetype windows = QApplication::topLevelWidgets().size();
-        QVERIFY(!app.Start()); // returns without running any window
+        QCOMPARE(app.Run({}), 0); // returns without running any window
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QVERIFY(!MarkerExists(Application::InstanceMarkerName));
         QVERIFY(!QFile::exists(sandbox.UserFile()));
