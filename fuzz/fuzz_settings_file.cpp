@@ -5,7 +5,7 @@
 // that it refuses.
 
 #include "fuzz/FuzzExpect.h"
-#include "platform/RegKey.h"
+#include "platform/SettingsKey.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,24 +16,25 @@
 
 namespace {
 
-constexpr std::string_view ProductKey = "Software\\Pellvane\\Mundora";
-constexpr std::string_view SettingsKey = "Software\\Pellvane\\Mundora\\Settings";
+constexpr std::string_view ProductKeyPath = "Software\\Pellvane\\Mundora";
+constexpr std::string_view SettingsKeyPath = "Software\\Pellvane\\Mundora\\Settings";
+// The longest value that the program reads.
+constexpr std::size_t MaxValueLength = 1023;
 
 std::string UserFile;
 std::string DefaultValue; // what the store gives when the user's file has nothing
 
 std::string ReadInstalledDir() {
-    platform::RegKey key;
-    if (key.Open(platform::RegHive::CurrentUser, SettingsKey,
-                 platform::KeyRead | platform::KeyWrite) != 0)
-        return {};
-    return key.ReadString("InstalledDir", 1024);
+    platform::SettingsKey key;
+    std::string value;
+    if (key.Open(SettingsKeyPath) == platform::SettingsKey::Result::Success)
+        key.Read("InstalledDir", MaxValueLength, value);
+    return value;
 }
 
 bool IsRefused() {
-    platform::RegKey key;
-    return key.Open(platform::RegHive::CurrentUser, ProductKey, platform::KeyRead) ==
-           platform::regerror::StoreCorrupt;
+    return platform::SettingsKey().Open(ProductKeyPath) ==
+           platform::SettingsKey::Result::FileDamaged;
 }
 
 std::string FileContent() {
@@ -61,24 +62,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    {
-        platform::RegKey key;
-        key.Create(platform::RegHive::CurrentUser, ProductKey,
-                   platform::KeyRead | platform::KeyWrite);
-    } // makes the folders; the test's file goes in below
+    // Makes the folders; the test's file goes in below.
+    platform::SettingsKey().Create(ProductKeyPath);
     {
         std::ofstream file(UserFile, std::ios::binary | std::ios::trunc);
         file.write(input.data(), static_cast<std::streamsize>(input.size()));
     }
     const std::string value = ReadInstalledDir();
-    FUZZ_EXPECT(value.size() < 1024);
+    FUZZ_EXPECT(value.size() <= MaxValueLength);
     FUZZ_EXPECT(value.empty() || value == DefaultValue || input.find(value) != std::string::npos);
     const bool refused = IsRefused();
 
-    for (std::string_view path : {ProductKey, SettingsKey}) {
-        platform::RegKey key;
-        key.Create(platform::RegHive::CurrentUser, path, platform::KeyRead | platform::KeyWrite);
-    }
+    for (std::string_view path : {ProductKeyPath, SettingsKeyPath})
+        platform::SettingsKey().Create(path);
     FUZZ_EXPECT(FileContent().starts_with(input));
     FUZZ_EXPECT(refused || !IsRefused());
     return 0;

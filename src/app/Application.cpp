@@ -6,7 +6,6 @@
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
 #include "browser/MainWindow.h"
-#include "platform/RegKey.h"
 #include "res/Resources.h"
 #include "ui/ShowWarning.h"
 
@@ -16,10 +15,11 @@
 
 namespace {
 
-using Result = platform::InstanceMarker::Result;
+using MarkerResult = platform::InstanceMarker::Result;
+using SettingsResult = platform::SettingsKey::Result;
 
-constexpr unsigned ReadWrite = platform::KeyRead | platform::KeyWrite;
-constexpr unsigned long SettingBufferBytes = 1024;
+// The longest value that the program reads; a longer one reads as empty.
+constexpr std::size_t MaxSettingLength = 1023;
 // The exit status of a command line that the program cannot follow.
 constexpr int UsageError = 2;
 
@@ -30,27 +30,21 @@ Application::Application() {
     ReadSetting("InstalledDir", m_installDir);
 }
 
-Application::~Application() = default;
-
-long Application::ReadSetting(const char* name, std::string& out) {
-    platform::RegKey key;
-    if (const long error = key.Open(platform::RegHive::CurrentUser, SettingsKeyPath, ReadWrite))
-        return error;
-    long error = platform::regerror::Success;
-    out = key.ReadString(name, SettingBufferBytes, &error);
-    key.Close();
-    return error;
+SettingsResult Application::ReadSetting(const char* name, std::string& out) {
+    platform::SettingsKey key;
+    if (const SettingsResult opened = key.Open(SettingsKeyPath); opened != SettingsResult::Success)
+        return opened;
+    return key.Read(name, MaxSettingLength, out);
 }
 
-bool Application::Start() {
-    const StartRequest request = ReadCommandLine(Arguments());
+int Application::Run(const std::vector<std::string>& arguments) {
+    const StartRequest request = ReadCommandLine(arguments);
     if (AnswerInformationRequest(request))
-        return false;
+        return 0;
     if (request.Asked == StartRequest::Action::Refuse) {
         std::cerr << "mundora: " << request.Error
                   << "\nTry 'mundora --help' for more information.\n";
-        m_exitStatus = UsageError;
-        return false;
+        return UsageError;
     }
 
     // The warning has no owner window to take the program's icon from.
@@ -59,18 +53,18 @@ bool Application::Start() {
     QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
     // Another copy is showing the warning at this very moment.
-    if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
-        return false;
+    if (m_warningMarker.Create(WarningMarkerName) == MarkerResult::AlreadyExists)
+        return 0;
     m_warningMarker.Close();
 
-    if (m_instanceMarker.Create(InstanceMarkerName) != Result::Created) {
-        // Held until the process ends. A copy that finds another one warning ends
+    if (m_instanceMarker.Create(InstanceMarkerName) != MarkerResult::Created) {
+        // Held until the application ends. A copy that finds another one warning ends
         // silently, so that copies started together show one warning at most.
-        if (m_warningMarker.Create(WarningMarkerName) == Result::AlreadyExists)
-            return false;
+        if (m_warningMarker.Create(WarningMarkerName) == MarkerResult::AlreadyExists)
+            return 0;
         ui::ShowWarning(LoadStringOrError(res::AlreadyLaunchedStringId),
                         LoadStringOrError(res::AppNameStringId));
-        return false;
+        return 0;
     }
 
     CreateKeys();
@@ -81,22 +75,21 @@ bool Application::Start() {
         // while this one takes its window down and ends must run.
         m_instanceMarker.Close();
     }
-    return false;
+    return 0;
 }
 
 const Edition& Application::ChosenEdition(const Edition* commandLine) {
     std::string setting;
-    const long code = commandLine ? platform::regerror::Success : ReadSetting("Edition", setting);
-    const EditionChoice choice = ChooseEdition(commandLine, code, setting);
+    const SettingsResult read =
+        commandLine ? SettingsResult::Success : ReadSetting("Edition", setting);
+    const EditionChoice choice = ChooseEdition(commandLine, read, setting);
     if (!choice.Notice.empty())
         std::cerr << "mundora: " << choice.Notice << "\n";
     return *choice.Chosen;
 }
 
 void Application::CreateKeys() {
-    platform::RegKey key;
-    for (const char* path : {ProductKeyPath, SettingsKeyPath}) {
-        key.Create(platform::RegHive::CurrentUser, path, ReadWrite);
-        key.Close();
-    }
+    platform::SettingsKey key;
+    for (const char* path : {ProductKeyPath, SettingsKeyPath})
+        key.Create(path);
 }

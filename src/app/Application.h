@@ -3,27 +3,28 @@
 
 #include "data/Editions.h"
 #include "platform/InstanceMarker.h"
-#include "ui/Program.h"
+#include "platform/SettingsKey.h"
 
 #include <string>
+#include <vector>
 
 // The application: learns the install directory from the settings, lets one copy of
-// the program run its main window, and ends the program when it closes.
-class Application : public ui::Program {
+// the program run its main window, and ends the program when it closes. It runs in
+// Qt's application, which main() makes first.
+class Application {
 public:
     Application();
-    ~Application() override;
 
     // Refuses a second copy, creates the program's keys and runs the main window of the
-    // edition that the command line or the settings choose. Always false: the program
-    // ends when it returns. A command line that it cannot follow ends it at once.
-    bool Start() override;
-    // 2 after a command line that the program could not follow, else 0.
-    int ExitStatus() override { return m_exitStatus; }
+    // edition that the command line or the settings choose, until it closes; arguments
+    // are those that Qt did not take, without the program's name. A command line that
+    // it cannot follow ends it at once. The program's exit status: 2 after a command
+    // line that it could not follow, else 0.
+    int Run(const std::vector<std::string>& arguments);
 
-    // Reads value name of the Settings key into out; the store's result code. out
-    // stays as it was when the key cannot be opened.
-    long ReadSetting(const char* name, std::string& out);
+    // Reads value name of the Settings key into out. out stays as it was when the key
+    // cannot be opened, and is empty when the value is missing or too long to read.
+    platform::SettingsKey::Result ReadSetting(const char* name, std::string& out);
 
     // The folder of the version history, exactly as stored, or empty.
     const std::string& InstallDir() const { return m_installDir; }
@@ -44,5 +45,4 @@ private:
     std::string m_installDir;
     platform::InstanceMarker m_instanceMarker;
     platform::InstanceMarker m_warningMarker;
-    int m_exitStatus = 0;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditionChoice.h"
 
-#include "platform/RegKey.h"
-
 namespace {
 
 // A hand-edited value easily gains a blank at its end; a year holds none.
@@ -19,16 +17,17 @@ std::string Fallback() {
 
 } // namespace
 
-EditionChoice ChooseEdition(const Edition* commandLine, long settingCode,
+EditionChoice ChooseEdition(const Edition* commandLine, platform::SettingsKey::Result settingRead,
                             std::string_view setting) {
+    using Result = platform::SettingsKey::Result;
     if (commandLine)
         return {commandLine, {}};
-    if (settingCode == platform::regerror::MoreData)
+    if (settingRead == Result::ValueTooLong)
         return {&DefaultEdition(),
                 "the setting Edition is too long to name an edition" + Fallback()};
     const std::string_view year = WithoutBlanks(setting);
     // No value, an empty one, or no settings to read: the default, as always.
-    if (settingCode != platform::regerror::Success || year.empty())
+    if (settingRead != Result::Success || year.empty())
         return {};
     if (const Edition* edition = FindEdition(year))
         return {edition, {}};

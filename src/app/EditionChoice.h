@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Editions.h"
+#include "platform/SettingsKey.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ struct EditionChoice {
     std::string Notice; // empty, or a line for stderr about a setting that was passed over
 };
 
-// The command line's edition wins; else the settings value Edition, read with the
-// store's result code, blanks around it aside; else the default. A value that names no
-// edition leaves the default, with a notice: the program still starts.
-EditionChoice ChooseEdition(const Edition* commandLine, long settingCode, std::string_view setting);
+// The command line's edition wins; else the settings value Edition, as the store read
+// it, blanks around it aside; else the default. A value that names no edition leaves
+// the default, with a notice: the program still starts.
+EditionChoice ChooseEdition(const Edition* commandLine, platform::SettingsKey::Result settingRead,
+                            std::string_view setting);

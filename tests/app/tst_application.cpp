@@ -3,7 +3,7 @@
 #include "app/LoadStringOrError.h"
 #include "app/MundoraSettings.h"
 #include "browser/MainWindow.h"
-#include "platform/RegKey.h"
+#include "platform/SettingsKey.h"
 #include "support/IsolatedTest.h"
 #include "support/ModalWatcher.h"
 #include "support/SettingsSandbox.h"
@@ -14,9 +14,13 @@
 
 namespace {
 
+using Result = platform::SettingsKey::Result;
+
 const QByteArray SettingsHeader = "[Software\\Pellvane\\Mundora\\Settings]\n";
 
 } // namespace
+
+Q_DECLARE_METATYPE(Result)
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -39,41 +43,39 @@ private slots:
         QTest::addColumn<QByteArray>("user"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("defaults");
         QTest::addColumn<QString>("installDir");
-        QTest::addColumn<long>("code");
+        QTest::addColumn<Result>("code");
 
         const QByteArray none = SettingsSandbox::NoFile;
         const auto value = [](const QByteArray& dir) {
             return SettingsHeader + "InstalledDir=" + dir + "\n";
         };
-        QTest::newRow("missing store") << none << none << "" << platform::regerror::NotFound;
-        QTest::newRow("missing value")
-            << SettingsHeader << none << "" << platform::regerror::NotFound;
+        QTest::newRow("missing store") << none << none << "" << Result::NotFound;
+        QTest::newRow("missing value") << SettingsHeader << none << "" << Result::NotFound;
         QTest::newRow("no trailing separator")
-            << value("/opt/mundora") << none << "/opt/mundora" << platform::regerror::Success;
+            << value("/opt/mundora") << none << "/opt/mundora" << Result::Success;
         QTest::newRow("trailing separator")
-            << value("/opt/mundora/") << none << "/opt/mundora/" << platform::regerror::Success;
+            << value("/opt/mundora/") << none << "/opt/mundora/" << Result::Success;
         QTest::newRow("blanks") << value(" /opt/my mundora ") << none << " /opt/my mundora "
-                                << platform::regerror::Success;
+                                << Result::Success;
         QTest::newRow("1023 characters") << value("/" + QByteArray(1022, 'd')) << none
-                                         << "/" + QString(1022, 'd') << platform::regerror::Success;
+                                         << "/" + QString(1022, 'd') << Result::Success;
         QTest::newRow("1024 characters")
-            << value("/" + QByteArray(1023, 'd')) << none << "" << platform::regerror::MoreData;
-        QTest::newRow("garbage store") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << ""
-                                       << platform::regerror::StoreCorrupt;
-        QTest::newRow("truncated store") << QByteArray("[Software\\Pellvane\\Mun") << none << ""
-                                         << platform::regerror::StoreCorrupt;
-        QTest::newRow("installer's default")
-            << none << value("/usr/share/doc/mundora") << "/usr/share/doc/mundora"
-            << platform::regerror::Success;
+            << value("/" + QByteArray(1023, 'd')) << none << "" << Result::ValueTooLong;
+        QTest::newRow("garbage store")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << none << "" << Result::FileDamaged;
+        QTest::newRow("truncated store")
+            << QByteArray("[Software\\Pellvane\\Mun") << none << "" << Result::FileDamaged;
+        QTest::newRow("installer's default") << none << value("/usr/share/doc/mundora")
+                                             << "/usr/share/doc/mundora" << Result::Success;
         QTest::newRow("user's own over the default")
             << value("/home/me/mundora") << value("/usr/share/doc/mundora") << "/home/me/mundora"
-            << platform::regerror::Success;
+            << Result::Success;
     }
     void constructionReadsInstallDir() {
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, defaults);
         QFETCH(QString, installDir);
-        QFETCH(long, code);
+        QFETCH(Result, code);
         SettingsSandbox sandbox(MundoraSettingsStore());
         QVERIFY(sandbox.Fill(user, defaults));
 
@@ -88,7 +90,7 @@ private slots:
         SettingsSandbox sandbox(MundoraSettingsStore());
         Application app;
         std::string out = "kept";
-        QCOMPARE(app.ReadSetting("InstalledDir", out), platform::regerror::NotFound);
+        QCOMPARE(app.ReadSetting("InstalledDir", out), Result::NotFound);
         QCOMPARE(out, std::string("kept"));
         QCOMPARE(Application::ProductKeyPath, "Software\\Pellvane\\Mundora");
         QCOMPARE(Application::SettingsKeyPath, "Software\\Pellvane\\Mundora\\Settings");
@@ -113,7 +115,7 @@ private slots:
             });
             modal->close(); // Escape and the close box come here
         });
-        QVERIFY(!app.Start());
+        QCOMPARE(app.Run({}), 0);
         QVERIFY(mainWindow);
         QVERIFY(instanceMarked);
         QVERIFY(!warningMarked);
@@ -148,7 +150,7 @@ private slots:
                 warningMarked = MarkerExists(Application::WarningMarkerName);
                 box->button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!app.Start());
+            QCOMPARE(app.Run({}), 0);
             QCOMPARE(text, QString("Mundora has already been launched!"));
             QCOMPARE(caption, QString("Mundora"));
             QCOMPARE(icon, QMessageBox::Warning);
@@ -169,7 +171,7 @@ private slots:
                  platform::InstanceMarker::Result::Created);
         Application app;
         const qsizetype windows = QApplication::topLevelWidgets().size();
-        QVERIFY(!app.Start()); // returns without running any window
+        QCOMPARE(app.Run({}), 0); // returns without running any window
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QVERIFY(!MarkerExists(Application::InstanceMarkerName));
         QVERIFY(!QFile::exists(sandbox.UserFile()));

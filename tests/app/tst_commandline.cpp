@@ -3,7 +3,7 @@
 // and the real program answering --help, --version and what it cannot follow.
 #include "app/CommandLine.h"
 #include "app/EditionChoice.h"
-#include "platform/RegKey.h"
+#include "platform/SettingsKey.h"
 #include "support/Editions.h"
 #include "support/ProgramEnvironment.h"
 
@@ -14,6 +14,7 @@
 namespace {
 
 using Action = StartRequest::Action;
+using SettingsResult = platform::SettingsKey::Result;
 
 std::vector<std::string> Arguments(const QStringList& list) {
     std::vector<std::string> arguments;
@@ -52,6 +53,7 @@ ProgramRun RunProgram(const QStringList& arguments, QProcessEnvironment environm
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(SettingsResult)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -112,47 +114,48 @@ private slots:
     // The command line wins; a strange setting leaves the default and says so.
     void chooseEdition_data() {
         QTest::addColumn<const Edition*>("commandLine");
-        QTest::addColumn<long>("code");
+        QTest::addColumn<SettingsResult>("read");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<const Edition*>("edition");
         QTest::addColumn<QString>("notice");
-        namespace error = platform::regerror;
         const Edition* none = nullptr;
         QTest::newRow("nothing chosen")
-            << none << error::NotFound << "" << &support::Facts2004() << "";
+            << none << SettingsResult::NotFound << "" << &support::Facts2004() << "";
         QTest::newRow("setting 2025")
-            << none << error::Success << "2025" << &support::Facts2025() << "";
+            << none << SettingsResult::Success << "2025" << &support::Facts2025() << "";
         QTest::newRow("setting 2004")
-            << none << error::Success << "2004" << &support::Facts2004() << "";
+            << none << SettingsResult::Success << "2004" << &support::Facts2004() << "";
         QTest::newRow("blanks around the setting")
-            << none << error::Success << " 2025\t " << &support::Facts2025() << "";
+            << none << SettingsResult::Success << " 2025\t " << &support::Facts2025() << "";
         QTest::newRow("empty setting")
-            << none << error::Success << "  " << &support::Facts2004() << "";
+            << none << SettingsResult::Success << "  " << &support::Facts2004() << "";
         QTest::newRow("command line over the setting")
-            << &support::Facts2004() << error::Success << "2025" << &support::Facts2004() << "";
+            << &support::Facts2004() << SettingsResult::Success << "2025" << &support::Facts2004()
+            << "";
         QTest::newRow("command line over a strange setting")
-            << &support::Facts2025() << error::Success << "1999" << &support::Facts2025() << "";
+            << &support::Facts2025() << SettingsResult::Success << "1999" << &support::Facts2025()
+            << "";
         QTest::newRow("strange setting")
-            << none << error::Success << "1999" << &support::Facts2004()
+            << none << SettingsResult::Success << "1999" << &support::Facts2004()
             << "the setting Edition=1999 names no edition (2004 or 2025); showing the facts of "
                "2004";
         QTest::newRow("setting with more than a year")
-            << none << error::Success << "2025 please" << &support::Facts2004()
+            << none << SettingsResult::Success << "2025 please" << &support::Facts2004()
             << "the setting Edition=2025 please names no edition (2004 or 2025); showing the "
                "facts of 2004";
         QTest::newRow("setting too long to read")
-            << none << error::MoreData << "" << &support::Facts2004()
+            << none << SettingsResult::ValueTooLong << "" << &support::Facts2004()
             << "the setting Edition is too long to name an edition; showing the facts of 2004";
         QTest::newRow("damaged settings file, ignored as ever")
-            << none << error::StoreCorrupt << "" << &support::Facts2004() << "";
+            << none << SettingsResult::FileDamaged << "" << &support::Facts2004() << "";
     }
     void chooseEdition() {
         QFETCH(const Edition*, commandLine);
-        QFETCH(long, code);
+        QFETCH(SettingsResult, read);
         QFETCH(QString, setting);
         QFETCH(const Edition*, edition);
         QFETCH(QString, notice);
-        const EditionChoice choice = ChooseEdition(commandLine, code, setting.toStdString());
+        const EditionChoice choice = ChooseEdition(commandLine, read, setting.toStdString());
         QCOMPARE(choice.Chosen, edition);
         QCOMPARE(QString::fromStdString(choice.Notice), notice);
     }

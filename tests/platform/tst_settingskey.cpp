@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/RegKey.h"
+#include "platform/SettingsKey.h"
 #include "support/SettingsSandbox.h"
 
 #include <QDirIterator>
@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -19,11 +20,20 @@ using namespace platform;
 
 namespace {
 
-constexpr unsigned ReadWrite = KeyRead | KeyWrite;
+using Result = SettingsKey::Result;
+
 const SettingsStoreNames TestStore = {.File = "Maker/Program.conf",
                                       .DefaultsFolder = "../share",
                                       .NewFileHeader = "# Program's settings\n"};
 const char* const Key = "Software\\Pellvane\\Mundora\\Settings";
+// The longest value that the tests read.
+constexpr std::size_t MaxLength = 1023;
+
+std::string ReadValue(const SettingsKey& key, std::string_view name) {
+    std::string text;
+    key.Read(name, MaxLength, text);
+    return text;
+}
 
 // The file's identity: a file replaced by another one gets a new inode.
 ino_t Inode(const QString& path) {
@@ -58,8 +68,8 @@ void MakeWritable(const QString& root) {
 
 // The result of call made by an ordinary user, to whom root and everything below it
 // belong: this process, or when the tests run as root, a child that has become
-// "nobody". -1 when the child could not become it.
-long AsOrdinaryUser(const QString& root, const std::function<long()>& call) {
+// "nobody". None when the child could not become it.
+std::optional<Result> AsOrdinaryUser(const QString& root, const std::function<Result()>& call) {
     if (::geteuid() != 0)
         return call();
     const passwd* nobody = ::getpwnam("nobody");
@@ -73,19 +83,22 @@ long AsOrdinaryUser(const QString& root, const std::function<long()>& call) {
 
     int result[2];
     if (::pipe(result) != 0)
-        return -1;
+        return std::nullopt;
     const pid_t child = ::fork();
     if (child == 0) {
-        long code = -1;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
-            code = call();
-        const bool sent = ::write(result[1], &code, sizeof(code)) == sizeof(code);
+        // Sends nothing unless it became the user.
+        bool sent = false;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
+            const Result code = call();
+            sent = ::write(result[1], &code, sizeof(code)) == sizeof(code);
+        }
         ::_exit(sent ? 0 : 1);
     }
     ::close(result[1]);
-    long code = -1;
-    if (child < 0 || ::read(result[0], &code, sizeof(code)) != sizeof(code))
-        code = -1;
+    std::optional<Result> code;
+    Result received{};
+    if (child > 0 && ::read(result[0], &received, sizeof(received)) == sizeof(received))
+        code = received;
     ::close(result[0]);
     if (child > 0)
         ::waitpid(child, nullptr, 0);
@@ -97,177 +110,156 @@ long AsOrdinaryUser(const QString& root, const std::function<long()>& call) {
 // Makes files and links below the config home; false when it could not.
 using MakeFiles = std::function<bool(const QDir& home)>;
 Q_DECLARE_METATYPE(MakeFiles)
+Q_DECLARE_METATYPE(platform::SettingsKey::Result)
 
-class TestRegKey : public QObject {
+class TestSettingsKey : public QObject {
     Q_OBJECT
 private slots:
     void openAndRead_data() {
         QTest::addColumn<QByteArray>("user"); // or SettingsSandbox::NoFile
         QTest::addColumn<QByteArray>("defaults");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<long>("openCode");
-        QTest::addColumn<long>("readCode");
+        QTest::addColumn<Result>("openCode");
+        QTest::addColumn<Result>("readCode");
         QTest::addColumn<QString>("text");
 
         const QString settings = Key;
         QTest::newRow("no store") << SettingsSandbox::NoFile << SettingsSandbox::NoFile << settings
-                                  << regerror::NotFound << regerror::InvalidHandle << "";
+                                  << Result::NotFound << Result::NoKeyOpen << "";
         QTest::newRow("another key only")
             << QByteArray("[Software\\Other]\nInstalledDir=/x\n") << SettingsSandbox::NoFile
-            << settings << regerror::NotFound << regerror::InvalidHandle << "";
+            << settings << Result::NotFound << Result::NoKeyOpen << "";
         QTest::newRow("key without the value")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n") << SettingsSandbox::NoFile
-            << settings << regerror::Success << regerror::NotFound << "";
+            << settings << Result::Success << Result::NotFound << "";
         QTest::newRow("value") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
                                              "InstalledDir=/opt/mundora\n")
-                               << SettingsSandbox::NoFile << settings << regerror::Success
-                               << regerror::Success << "/opt/mundora";
+                               << SettingsSandbox::NoFile << settings << Result::Success
+                               << Result::Success << "/opt/mundora";
         QTest::newRow("a subkey makes the key exist")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n")
-            << SettingsSandbox::NoFile << "Software\\Pellvane" << regerror::Success
-            << regerror::NotFound << "";
+            << SettingsSandbox::NoFile << "Software\\Pellvane" << Result::Success
+            << Result::NotFound << "";
         QTest::newRow("a longer name is no subkey")
             << QByteArray("[Software\\Pellvane\\MundoraX]\n") << SettingsSandbox::NoFile
-            << "Software\\Pellvane\\Mundora" << regerror::NotFound << regerror::InvalidHandle << "";
+            << "Software\\Pellvane\\Mundora" << Result::NotFound << Result::NoKeyOpen << "";
         QTest::newRow("names ignore case")
             << QByteArray("[software\\PELLVANE\\mundora\\settings]\ninstalleddir=/x\n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/x";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/x";
         QTest::newRow("blanks kept, around the name dropped")
             << QByteArray("[ Software\\Pellvane\\Mundora\\Settings ]\n  InstalledDir = /a b  \n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success
             << " /a b  ";
         QTest::newRow("equals signs in the value")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a=b\n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/a=b";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/a=b";
         QTest::newRow("comments, CRLF, no final newline")
             << QByteArray("# mine\r\n\r\n; old\r\n[Software\\Pellvane\\Mundora\\Settings]\r\n"
                           "InstalledDir=/x\r\nOther=1")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/x";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/x";
         // As editors save them.
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/x";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/x";
         QTest::newRow("comment after a section header")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings] # mine\nInstalledDir=/x\n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/x";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/x";
         QTest::newRow("old Mac line ends")
             << QByteArray(
                    "# mine\r[Software\\Pellvane\\Mundora\\Settings]\rInstalledDir=/x\rOther=1\r")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/x";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/x";
         QTest::newRow("the later of two wins")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/a\n"
                           "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/b\n")
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/b";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/b";
         QTest::newRow("not ASCII") << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\n"
                                                  "InstalledDir=/opt/m\xc3\xbcndora\n")
-                                   << SettingsSandbox::NoFile << settings << regerror::Success
-                                   << regerror::Success << QString::fromUtf8("/opt/m\u00fcndora");
+                                   << SettingsSandbox::NoFile << settings << Result::Success
+                                   << Result::Success << QString::fromUtf8("/opt/m\u00fcndora");
         // The value stands last, so it reads only if the whole file was read.
         const QByteArray last = "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/last\n";
         QTest::newRow("a file of the largest size, read to its end")
             << "# " + QByteArray((1 << 20) - 3 - last.size(), 'x') + "\n" + last
-            << SettingsSandbox::NoFile << settings << regerror::Success << regerror::Success
-            << "/last";
+            << SettingsSandbox::NoFile << settings << Result::Success << Result::Success << "/last";
 
         const QByteArray defaults =
             "[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/usr/share/doc/mundora\n";
         QTest::newRow("defaults when the user has no file")
-            << SettingsSandbox::NoFile << defaults << settings << regerror::Success
-            << regerror::Success << "/usr/share/doc/mundora";
+            << SettingsSandbox::NoFile << defaults << settings << Result::Success << Result::Success
+            << "/usr/share/doc/mundora";
         QTest::newRow("defaults when the user's key has no value")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nOther=1\n") << defaults
-            << settings << regerror::Success << regerror::Success << "/usr/share/doc/mundora";
+            << settings << Result::Success << Result::Success << "/usr/share/doc/mundora";
         QTest::newRow("the user's value hides the defaults")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/home/me\n")
-            << defaults << settings << regerror::Success << regerror::Success << "/home/me";
+            << defaults << settings << Result::Success << Result::Success << "/home/me";
         QTest::newRow("so does an empty one")
             << QByteArray("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=\n") << defaults
-            << settings << regerror::Success << regerror::Success << "";
+            << settings << Result::Success << Result::Success << "";
         QTest::newRow("damaged defaults count as none")
             << SettingsSandbox::NoFile << QByteArray("[Software\\Pellvane\\Mundora\\Settings\n")
-            << settings << regerror::NotFound << regerror::InvalidHandle << "";
+            << settings << Result::NotFound << Result::NoKeyOpen << "";
         QTest::newRow("a damaged user file hides the defaults")
-            << QByteArray("garbage\n") << defaults << settings << regerror::StoreCorrupt
-            << regerror::InvalidHandle << "";
+            << QByteArray("garbage\n") << defaults << settings << Result::FileDamaged
+            << Result::NoKeyOpen << "";
     }
     void openAndRead() {
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, defaults);
         QFETCH(QString, key);
-        QFETCH(long, openCode);
-        QFETCH(long, readCode);
+        QFETCH(Result, openCode);
+        QFETCH(Result, readCode);
         QFETCH(QString, text);
         SettingsSandbox sandbox(TestStore);
         QVERIFY(sandbox.Fill(user, defaults));
 
-        RegKey regKey;
-        QCOMPARE(regKey.Open(RegHive::CurrentUser, key.toStdString(), ReadWrite), openCode);
-        QCOMPARE(regKey.IsOpen(), openCode == regerror::Success);
-        long code = -1;
-        QCOMPARE(QString::fromStdString(regKey.ReadString("InstalledDir", 1024, &code)), text);
-        QCOMPARE(code, readCode);
+        SettingsKey settingsKey;
+        QCOMPARE(settingsKey.Open(key.toStdString()), openCode);
+        QCOMPARE(settingsKey.IsOpen(), openCode == Result::Success);
+        std::string read = "before";
+        QCOMPARE(settingsKey.Read("InstalledDir", MaxLength, read), readCode);
+        QCOMPARE(QString::fromStdString(read), text);
     }
 
-    // The buffer is the limit: a value and its terminating zero byte fit, or nothing is
-    // copied at all.
-    void valueAgainstBufferSize_data() {
+    // The length is the limit: a value within it is read whole, a longer one not at all.
+    void valueAgainstMaxLength_data() {
         QTest::addColumn<int>("length");
-        QTest::addColumn<long>("code");
+        QTest::addColumn<Result>("code");
         QTest::addColumn<bool>("read");
-        QTest::newRow("empty") << 0 << regerror::Success << true;
-        QTest::newRow("1023 characters") << 1023 << regerror::Success << true;
-        QTest::newRow("1024 characters") << 1024 << regerror::MoreData << false;
-        QTest::newRow("5000 characters") << 5000 << regerror::MoreData << false;
+        QTest::newRow("empty") << 0 << Result::Success << true;
+        QTest::newRow("1023 characters") << 1023 << Result::Success << true;
+        QTest::newRow("1024 characters") << 1024 << Result::ValueTooLong << false;
+        QTest::newRow("5000 characters") << 5000 << Result::ValueTooLong << false;
     }
-    void valueAgainstBufferSize() {
+    void valueAgainstMaxLength() {
         QFETCH(int, length);
-        QFETCH(long, code);
+        QFETCH(Result, code);
         QFETCH(bool, read);
         SettingsSandbox sandbox(TestStore);
         const std::string stored(static_cast<std::size_t>(length), 'd');
         QVERIFY(sandbox.Write(sandbox.UserFile(),
                               QByteArray("[K]\nV=") + QByteArray::fromStdString(stored) + "\n"));
-        RegKey key;
-        QCOMPARE(key.Open(RegHive::CurrentUser, "K", KeyRead), regerror::Success);
-
-        std::string buffer(1024, '#');
-        unsigned long size = 1024;
-        QCOMPARE(key.QueryStringValue("V", buffer.data(), &size), code);
-        if (read) {
-            QCOMPARE(size, static_cast<unsigned long>(stored.size() + 1));
-            QCOMPARE(std::string(buffer.data()), stored);
-        } else {
-            QCOMPARE(size, 0ul);
-            QCOMPARE(buffer, std::string(1024, '#'));
-        }
-
-        long error = -1;
-        QCOMPARE(key.ReadString("V", 1024, &error), read ? stored : std::string());
-        QCOMPARE(error, code);
-        QCOMPARE(key.ReadString("V", 0), std::string()); // no buffer at all, no error out
+        SettingsKey key;
+        QCOMPARE(key.Open("K"), Result::Success);
+        std::string text = "before";
+        QCOMPARE(key.Read("V", MaxLength, text), code);
+        QCOMPARE(text, read ? stored : std::string());
     }
 
     void failedOpenKeepsTheHeldKey() {
         SettingsSandbox sandbox(TestStore);
         QVERIFY(sandbox.Write(sandbox.UserFile(), "[A]\nV=held\n"));
-        RegKey key;
-        QCOMPARE(key.Open(RegHive::CurrentUser, "A", KeyRead), regerror::Success);
-        QCOMPARE(key.Open(RegHive::CurrentUser, "B", KeyRead), regerror::NotFound);
-        QCOMPARE(key.ReadString("V", 1024), std::string("held"));
+        SettingsKey key;
+        QCOMPARE(key.Open("A"), Result::Success);
+        QCOMPARE(key.Open("B"), Result::NotFound);
+        QCOMPARE(ReadValue(key, "V"), std::string("held"));
 
-        QCOMPARE(key.Close(), regerror::Success);
+        key.Close();
         QVERIFY(!key.IsOpen());
-        QCOMPARE(key.Close(), regerror::Success);
-        long code = -1;
-        QCOMPARE(key.ReadString("V", 1024, &code), std::string());
-        QCOMPARE(code, regerror::InvalidHandle);
+        key.Close();
+        std::string text = "before";
+        QCOMPARE(key.Read("V", MaxLength, text), Result::NoKeyOpen);
+        QCOMPARE(text, std::string());
     }
 
     // A damaged store is never read and never written: the value reads as missing and
@@ -323,12 +315,11 @@ private slots:
         else
             QVERIFY(QFile::link("/dev/zero", path)); // endless
 
-        RegKey key;
-        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::StoreCorrupt);
-        QCOMPARE(key.ReadString("InstalledDir", 1024), std::string());
-        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::StoreCorrupt);
-        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite),
-                 regerror::StoreCorrupt);
+        SettingsKey key;
+        QCOMPARE(key.Open(Key), Result::FileDamaged);
+        QCOMPARE(ReadValue(key, "InstalledDir"), std::string());
+        QCOMPARE(key.Create(Key), Result::FileDamaged);
+        QCOMPARE(key.Create("Software\\New"), Result::FileDamaged);
         if (kind == "file")
             QCOMPARE(ReadFile(path), content);
         QCOMPARE(QDir(QFileInfo(path).path())
@@ -380,9 +371,9 @@ private slots:
         QVERIFY(sandbox.Fill(before, SettingsSandbox::NoFile));
         const ino_t inode = Inode(sandbox.UserFile());
 
-        RegKey key;
+        SettingsKey key;
         for (const char* path : {"Software\\Pellvane\\Mundora", Key}) {
-            QCOMPARE(key.Create(RegHive::CurrentUser, path, ReadWrite), regerror::Success);
+            QCOMPARE(key.Create(path), Result::Success);
             QVERIFY(key.IsOpen());
         }
         QCOMPARE(ReadFile(sandbox.UserFile()), after);
@@ -394,14 +385,14 @@ private slots:
 
     void createMakesPrivateFoldersAndKeepsPermissions() {
         SettingsSandbox sandbox(TestStore);
-        RegKey key;
-        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+        SettingsKey key;
+        QCOMPARE(key.Create(Key), Result::Success);
         const QFileInfo folder(QFileInfo(sandbox.UserFile()).path());
         QCOMPARE(folder.permissions() & 0x0077, QFileDevice::Permissions());
 
         const QByteArray path = QFile::encodeName(sandbox.UserFile());
         QCOMPARE(::chmod(path.constData(), 0640), 0);
-        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite), regerror::Success);
+        QCOMPARE(key.Create("Software\\New"), Result::Success);
         struct stat info {};
         QCOMPARE(::stat(path.constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, 0640u);
@@ -412,35 +403,34 @@ private slots:
     // not written.
     void createStaysWithinTheSizeLimit_data() {
         QTest::addColumn<int>("size");
-        QTest::addColumn<long>("productCode");
-        QTest::addColumn<long>("settingsCode");
+        QTest::addColumn<Result>("productCode");
+        QTest::addColumn<Result>("settingsCode");
         constexpr int limit = 1 << 20;
         const int product = int(sizeof("\n[Software\\Pellvane\\Mundora]\n")) - 1;
         const int settings = int(sizeof("\n[Software\\Pellvane\\Mundora\\Settings]\n")) - 1;
         QTest::newRow("room for both, up to the last byte")
-            << limit - product - settings << regerror::Success << regerror::Success;
-        QTest::newRow("room for the first") << 1048525 << regerror::Success << regerror::StoreFull;
+            << limit - product - settings << Result::Success << Result::Success;
+        QTest::newRow("room for the first") << 1048525 << Result::Success << Result::FileFull;
         QTest::newRow("room for neither")
-            << limit - product + 1 << regerror::StoreFull << regerror::StoreFull;
+            << limit - product + 1 << Result::FileFull << Result::FileFull;
     }
     void createStaysWithinTheSizeLimit() {
         QFETCH(int, size);
-        QFETCH(long, productCode);
-        QFETCH(long, settingsCode);
+        QFETCH(Result, productCode);
+        QFETCH(Result, settingsCode);
         SettingsSandbox sandbox(TestStore);
         const QByteArray comments = "# " + QByteArray(size - 3, 'x') + "\n";
         QVERIFY(sandbox.Fill(comments, "[Software\\Pellvane\\Mundora\\Settings]\n"
                                        "InstalledDir=/usr/share/doc/program\n"));
-        RegKey key;
-        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\Pellvane\\Mundora", ReadWrite),
-                 productCode);
-        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), settingsCode);
+        SettingsKey key;
+        QCOMPARE(key.Create("Software\\Pellvane\\Mundora"), productCode);
+        QCOMPARE(key.Create(Key), settingsCode);
 
         const QByteArray after = ReadFile(sandbox.UserFile());
         QVERIFY(after.startsWith(comments));
         QVERIFY(after.size() <= 1 << 20);
-        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
-        QCOMPARE(key.ReadString("InstalledDir", 1024), std::string("/usr/share/doc/program"));
+        QCOMPARE(key.Open(Key), Result::Success);
+        QCOMPARE(ReadValue(key, "InstalledDir"), std::string("/usr/share/doc/program"));
     }
 
     // The new section goes where the user's path leads: through symbolic links, which
@@ -448,7 +438,7 @@ private slots:
     // that its own rights keep from being written. Run as an ordinary user.
     void createGoesWhereTheUsersPathLeads_data() {
         QTest::addColumn<MakeFiles>("make");
-        QTest::addColumn<long>("code");
+        QTest::addColumn<Result>("code");
         QTest::addColumn<QStringList>("written"); // below the config home, all one file
         QTest::addColumn<bool>("link");           // the user's path is a link
 
@@ -466,43 +456,44 @@ private slots:
 
         QTest::newRow("symbolic link") << MakeFiles([=](const QDir& home) {
             return file(home, target) && link(home, home.filePath(target), user);
-        }) << regerror::Success << QStringList{target}
+        }) << Result::Success << QStringList{target}
                                        << true;
         QTest::newRow("relative link, through another link") << MakeFiles([=](const QDir& home) {
             return file(home, target) && link(home, "program.conf", "dotfiles/step") &&
                    link(home, "../dotfiles/step", user);
-        }) << regerror::Success << QStringList{target} << true;
+        }) << Result::Success << QStringList{target} << true;
         QTest::newRow("dangling link: its target is made") << MakeFiles([=](const QDir& home) {
             return home.mkpath("dotfiles") && link(home, home.filePath(target), user);
-        }) << regerror::Success << QStringList{target} << true;
+        }) << Result::Success << QStringList{target} << true;
         QTest::newRow("dangling link into no folder: left alone")
             << MakeFiles([=](const QDir& home) {
                    return link(home, home.filePath("gone/program.conf"), user);
                })
-            << regerror::AccessDenied << QStringList{} << true;
+            << Result::FileInaccessible << QStringList{} << true;
         QTest::newRow("link loop")
             << MakeFiles([=](const QDir& home) { return link(home, "Program.conf", user); })
-            << regerror::AccessDenied << QStringList{} << true;
+            << Result::FileInaccessible << QStringList{} << true;
         QTest::newRow("hard link") << MakeFiles([=](const QDir& home) {
             return file(home, user) && home.mkpath("dotfiles") &&
                    ::link(QFile::encodeName(home.filePath(user)).constData(),
                           QFile::encodeName(home.filePath(target)).constData()) == 0;
-        }) << regerror::Success << QStringList{user, target}
+        }) << Result::Success << QStringList{user, target}
                                    << false;
         QTest::newRow("read-only file")
             << MakeFiles([=](const QDir& home) { return file(home, user, 0444); })
-            << regerror::AccessDenied << QStringList{} << false;
+            << Result::FileInaccessible << QStringList{} << false;
         QTest::newRow("read-only file behind a link") << MakeFiles([=](const QDir& home) {
             return file(home, target, 0444) && link(home, home.filePath(target), user);
-        }) << regerror::AccessDenied << QStringList{} << true;
+        }) << Result::FileInaccessible << QStringList{}
+                                                      << true;
         QTest::newRow("writable file in a read-only folder") << MakeFiles([=](const QDir& home) {
             return file(home, user) &&
                    ::chmod(QFile::encodeName(home.filePath("Maker")).constData(), 0555) == 0;
-        }) << regerror::Success << QStringList{user} << false;
+        }) << Result::Success << QStringList{user} << false;
     }
     void createGoesWhereTheUsersPathLeads() {
         QFETCH(MakeFiles, make);
-        QFETCH(long, code);
+        QFETCH(Result, code);
         QFETCH(QStringList, written);
         QFETCH(bool, link);
         SettingsSandbox sandbox(TestStore);
@@ -512,12 +503,10 @@ private slots:
         const auto writable = qScopeGuard([&] { MakeWritable(home.path()); });
         const QMap<QString, QByteArray> before = Files(home);
 
-        QCOMPARE(AsOrdinaryUser(QFileInfo(home.path()).path(),
-                                [] {
-                                    RegKey key;
-                                    return key.Create(RegHive::CurrentUser, Key, ReadWrite);
-                                }),
-                 code);
+        const std::optional<Result> created =
+            AsOrdinaryUser(QFileInfo(home.path()).path(), [] { return SettingsKey().Create(Key); });
+        QVERIFY(created);
+        QCOMPARE(*created, code);
 
         QMap<QString, QByteArray> expected = before;
         for (const QString& path : written) {
@@ -533,8 +522,8 @@ private slots:
         SettingsSandbox sandbox(TestStore);
         // A file where the settings folder belongs.
         QVERIFY(sandbox.Write(sandbox.ConfigHome() + "/Maker", "not a folder"));
-        RegKey key;
-        QCOMPARE(key.Create(RegHive::CurrentUser, Key, ReadWrite), regerror::AccessDenied);
+        SettingsKey key;
+        QCOMPARE(key.Create(Key), Result::FileInaccessible);
         QVERIFY(!key.IsOpen());
         QCOMPARE(ReadFile(sandbox.ConfigHome() + "/Maker"), QByteArray("not a folder"));
     }
@@ -545,13 +534,12 @@ private slots:
         QVERIFY(sandbox.Fill("[Software\\Pellvane\\Mundora\\Settings]\nInstalledDir=/x\n",
                              SettingsSandbox::NoFile));
         UseSettingsStore({});
-        RegKey key;
-        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::NotFound);
-        QCOMPARE(key.Create(RegHive::CurrentUser, "Software\\New", ReadWrite),
-                 regerror::AccessDenied);
+        SettingsKey key;
+        QCOMPARE(key.Open(Key), Result::NotFound);
+        QCOMPARE(key.Create("Software\\New"), Result::FileInaccessible);
         QVERIFY(CurrentUserSettingsLocations().DefaultFiles.empty());
         UseSettingsStore(TestStore);
-        QCOMPARE(key.Open(RegHive::CurrentUser, Key, ReadWrite), regerror::Success);
+        QCOMPARE(key.Open(Key), Result::Success);
     }
 
     // A path that would break out of its section header is refused.
@@ -567,12 +555,11 @@ private slots:
         QFETCH(QByteArray, path);
         SettingsSandbox sandbox(TestStore);
         QVERIFY(sandbox.Write(sandbox.UserFile(), "[Software]\n"));
-        RegKey key;
-        QCOMPARE(key.Create(RegHive::CurrentUser, path.toStdString(), ReadWrite),
-                 regerror::InvalidParameter);
+        SettingsKey key;
+        QCOMPARE(key.Create(path.toStdString()), Result::InvalidKeyPath);
         QCOMPARE(ReadFile(sandbox.UserFile()), QByteArray("[Software]\n"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegKey)
-#include "tst_regkey.moc"
+QTEST_GUILESS_MAIN(TestSettingsKey)
+#include "tst_settingskey.moc"
