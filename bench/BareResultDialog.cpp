@@ -18,7 +18,8 @@ namespace {
 
 // A control of the country window's form, as a plain widget makes it again.
 struct PlainControl {
-    enum class Kind { Button, Time, Label, Picture } Kind;
+    enum class Widget { Button, Time, Label, Picture };
+    Widget Kind;
     QString Name;
     QRect Place;
     QString Text;
@@ -33,14 +34,14 @@ struct PlainForm {
     std::vector<PlainControl> Controls;
 };
 
-PlainControl::Kind KindOf(const QString& widgetClass) {
+PlainControl::Widget KindOf(const QString& widgetClass) {
     if (widgetClass == QLatin1String("QPushButton"))
-        return PlainControl::Kind::Button;
+        return PlainControl::Widget::Button;
     if (widgetClass == QLatin1String("ui::TimePicker"))
-        return PlainControl::Kind::Time;
+        return PlainControl::Widget::Time;
     if (widgetClass == QLatin1String("ui::PictureControl"))
-        return PlainControl::Kind::Picture;
-    return PlainControl::Kind::Label;
+        return PlainControl::Widget::Picture;
+    return PlainControl::Widget::Label;
 }
 
 int FrameStyleOf(const FormWidget& widget) {
@@ -72,16 +73,16 @@ const PlainForm& Form() {
 
 QWidget* MakeControl(const PlainControl& control, QWidget* parent) {
     switch (control.Kind) {
-    case PlainControl::Kind::Button:
+    case PlainControl::Widget::Button:
         return new QPushButton(control.Text, parent);
-    case PlainControl::Kind::Time:
+    case PlainControl::Widget::Time:
         return new QTimeEdit(QTime::currentTime(), parent);
-    case PlainControl::Kind::Label:
-    case PlainControl::Kind::Picture: {
+    case PlainControl::Widget::Label:
+    case PlainControl::Widget::Picture: {
         auto* label = new QLabel(control.Text, parent);
         label->setWordWrap(control.WordWrap);
         label->setFrameStyle(control.FrameStyle);
-        if (control.Kind == PlainControl::Kind::Picture)
+        if (control.Kind == PlainControl::Widget::Picture)
             label->setAlignment(Qt::AlignCenter);
         return label;
     }

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Whole-process figures, each beside its yardstick from the same build:
 
-- start-up: from the start of the process to the first painted main window, and the
-  resident memory at that moment, for Mundora in each edition (2004, and 2025 with
-  --edition 2025) and for a minimal Qt Widgets dialog with the same 273 texts;
+- start-up: from the start of the process to the first painted main window, the CPU
+  time that the process took until then and its resident memory at that moment, for
+  Mundora in each edition (2004, and 2025 with --edition 2025) and for a minimal Qt
+  Widgets dialog with the same 273 texts; without a session bus, and with one, as every
+  desktop runs, where Qt asks it for the accessibility bus and the desktop's settings;
 - first opening: in a fresh process, from Enter to the first paint of the result
   window's map, for Mundora and for a bare dialog with the same controls and the
   same two decodes;
@@ -32,6 +34,23 @@ from pathlib import Path
 SOURCE = Path(__file__).resolve().parent.parent
 ASSETS = SOURCE / "assets"
 RUN_LIMIT_S = 60
+
+
+class SessionBus:
+    """A D-Bus session bus of its own, as a desktop session has, for the duration."""
+
+    def __init__(self):
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.daemon.stdout.readline().strip()
+        if not self.address:
+            self.close()
+            raise RuntimeError("dbus-daemon did not start")
+
+    def close(self):
+        self.daemon.terminate()
+        self.daemon.wait(timeout=10)
 
 
 class Display:
@@ -76,28 +95,48 @@ class Display:
 
 
 def run(command, env):
-    """Runs command in the assets folder; its standard output and error."""
-    done = subprocess.run(command, cwd=ASSETS, env=env, capture_output=True, text=True,
-                          timeout=RUN_LIMIT_S)
-    if done.returncode != 0:
-        raise RuntimeError(f"{command[0]} exited with {done.returncode}: {done.stderr.strip()}")
-    return done.stdout, done.stderr
+    """Runs command in the assets folder; its standard output and error, and the CPU
+    milliseconds that it took, user and system."""
+    with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+        process = subprocess.Popen(command, cwd=ASSETS, env=env, stdout=out, stderr=err,
+                                   text=True)
+        deadline = time.monotonic() + RUN_LIMIT_S
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.monotonic() > deadline:
+                process.kill()
+                raise RuntimeError(f"{command[0]} ran for more than {RUN_LIMIT_S} s")
+            time.sleep(0.001)
+        process.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        stdout, stderr = out.read(), err.read()
+    if process.returncode != 0:
+        raise RuntimeError(f"{command[0]} exited with {process.returncode}: {stderr.strip()}")
+    return stdout, stderr, (usage.ru_utime + usage.ru_stime) * 1000
 
 
-def start_up(command, probe, env):
-    """Milliseconds from the start to the first paint, and the resident MiB then."""
+def start_up(command, probe, env, window):
+    """Milliseconds from the start to the first paint of a window of class window, the
+    resident MiB then, and the CPU milliseconds until then."""
     probed = dict(env, LD_PRELOAD=str(probe))
     started = time.monotonic_ns()
-    _, err = run([str(part) for part in command], probed)
+    _, err, cpu = run([str(part) for part in command], probed)
     for line in err.splitlines():
         if line.startswith("first-paint "):
-            _, painted, rss_kib = line.split()
-            return (int(painted) - started) / 1e6, int(rss_kib) / 1024
+            _, painted, rss_kib, shown = line.split()
+            if shown != window:
+                # A Mundora running elsewhere on the machine makes this one warn and end.
+                raise RuntimeError(f"{command[0].name} first showed a {shown}, not a {window}"
+                                   " (does Mundora run already?)")
+            return (int(painted) - started) / 1e6, int(rss_kib) / 1024, cpu
     raise RuntimeError(f"{command[0].name} painted no window: {err.strip()}")
 
 
 def first_opening(program, which, env):
-    out, _ = run([str(program), which], env)
+    out, _, _ = run([str(program), which], env)
     return float(out.strip())
 
 
@@ -141,15 +180,25 @@ def main():
 
     if args.platform == "xcb" and not shutil.which("Xvfb"):
         sys.exit("--platform xcb needs Xvfb (Debian package xvfb)")
+    if not shutil.which("dbus-daemon"):
+        sys.exit("the start-up with a session bus needs dbus-daemon (Debian package dbus-daemon)")
     load_before = os.getloadavg()[0]
     display = Display(args.platform)
+    bus = SessionBus()
+    with_bus = dict(display.env, DBUS_SESSION_BUS_ADDRESS=bus.address)
+    without_bus = dict(display.env)
+    without_bus.pop("DBUS_SESSION_BUS_ADDRESS", None)
     try:
         starts = alternate(args.runs, {
-            "mundora": lambda: start_up([mundora], probe, display.env),
-            "mundora 2025": lambda: start_up([mundora, "--edition", "2025"], probe, display.env),
-            "minimal": lambda: start_up([minimal], probe, display.env),
-            "years linked": lambda: start_up([linked], probe, display.env),
-            "years module": lambda: start_up([loaded], probe, display.env),
+            "mundora": lambda: start_up([mundora], probe, without_bus, "MainWindow"),
+            "mundora 2025": lambda: start_up([mundora, "--edition", "2025"], probe, without_bus, "MainWindow"),
+            "minimal": lambda: start_up([minimal], probe, without_bus, "QDialog"),
+            "mundora, bus": lambda: start_up([mundora], probe, with_bus, "MainWindow"),
+            "mundora 2025, bus": lambda: start_up([mundora, "--edition", "2025"], probe,
+                                                  with_bus, "MainWindow"),
+            "minimal, bus": lambda: start_up([minimal], probe, with_bus, "QDialog"),
+            "years linked": lambda: start_up([linked], probe, without_bus, "MainWindow"),
+            "years module": lambda: start_up([loaded], probe, without_bus, "MainWindow"),
         })
         openings = alternate(args.runs, {
             "mundora": lambda: first_opening(opening, "mundora", display.env),
@@ -160,6 +209,7 @@ def main():
             "bare": lambda: first_opening(first_years, "bare", display.env),
         })
     finally:
+        bus.close()
         display.close()
 
     def median(results, name, index=None):
@@ -169,11 +219,16 @@ def main():
     print(f"Whole-process figures: medians of {args.runs} alternate runs on {args.platform}; "
           f"load average before: {load_before:.2f}")
     print(f"{'figure':<40} {'mundora':>13} {'baseline':>13} {'ratio':>6}  target")
-    for edition, name in (("", "mundora"), (", 2025", "mundora 2025")):
-        report_row(f"start-up to first paint{edition}", median(starts, name, 0),
-                   median(starts, "minimal", 0), "ms", "<= 1.15x (minimal dialog)")
-        report_row(f"resident memory at first paint{edition}", median(starts, name, 1),
-                   median(starts, "minimal", 1), "MiB", "<= 1.2x (minimal dialog)")
+    for bus_name in ("", ", bus"):
+        for edition, name in (("", "mundora"), (", 2025", "mundora 2025")):
+            ours, minimal_name = name + bus_name, "minimal" + bus_name
+            report_row(f"start-up to first paint{edition}{bus_name}", median(starts, ours, 0),
+                       median(starts, minimal_name, 0), "ms", "<= 1.05x (minimal dialog)")
+            report_row(f"CPU time to first paint{edition}{bus_name}", median(starts, ours, 2),
+                       median(starts, minimal_name, 2), "ms", "<= 1.05x (minimal dialog)")
+            report_row(f"resident memory at first paint{edition}{bus_name}",
+                       median(starts, ours, 1), median(starts, minimal_name, 1), "MiB",
+                       "<= 1.2x (minimal dialog)")
     report_row("first result window, Enter to map", median(openings, "mundora"),
                median(openings, "bare"), "ms", "< 30 ms, <= 1.5x (bare dialog)")
     for way in ("linked", "module"):

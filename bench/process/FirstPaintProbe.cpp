@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt Widgets program with LD_PRELOAD: once the first window has painted,
-// prints "first-paint <CLOCK_MONOTONIC ns> <resident KiB>" to standard error and ends
-// the process on the spot. The program itself is not changed.
+// prints "first-paint <CLOCK_MONOTONIC ns> <resident KiB> <the window's class>" to
+// standard error and ends the process on the spot. The program itself is not changed.
 
 #include "support/ProcessMemory.h"
 
@@ -26,19 +26,21 @@ public:
             if (widget && widget->isWindow()) {
                 m_seen = true;
                 // After the whole window, children included, has painted and flushed.
-                QMetaObject::invokeMethod(this, &FirstPaintProbe::Report, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [name = widget->metaObject()->className()] { Report(name); },
+                    Qt::QueuedConnection);
             }
         }
         return false;
     }
 
 private:
-    static void Report() {
+    static void Report(const char* windowClass) {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "first-paint %lld %ld\n",
+        std::fprintf(stderr, "first-paint %lld %ld %s\n",
                      static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec,
-                     ResidentKiB());
+                     ResidentKiB(), windowClass);
         std::fflush(stderr);
         _exit(0);
     }
