@@ -78,7 +78,7 @@ CountryWindow::CountryWindow(const CountryRecord& record, const ClockRule& clock
     : ui::FormDialog(parent, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
     , m_ui(SetUpForm<Form>(*this))
     , m_record(record)
-    , m_clock(MakeCapitalClock(clock))
+    , m_clockRule(clock)
     , m_detailBox(*m_ui->detailBox) {
     setWindowTitle(ui::ToQString(m_record.Name));
     for (const FactRow& row : FactRows) {
@@ -221,6 +221,10 @@ QDateTime CountryWindow::CurrentTime() const {
 }
 
 void CountryWindow::OnClockTick() {
+    // The zone is read at the first tick, after the window has shown: the picker shows the
+    // computer's own time until then.
+    if (!m_clock)
+        m_clock = MakeCapitalClock(m_clockRule);
     // A clock that cannot be read leaves the picker as it is.
     const std::optional<QTime> capital = m_clock->TimeAt(CurrentTime());
     if (!capital)

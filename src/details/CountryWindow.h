@@ -80,7 +80,8 @@ private:
     const std::unique_ptr<Ui::CountryWindow> m_ui;
     // The window's copy of the record.
     const CountryRecord m_record;
-    const std::unique_ptr<CapitalClock> m_clock;
+    const ClockRule m_clockRule;
+    std::unique_ptr<CapitalClock> m_clock; // made at the first tick
     DetailBox m_detailBox;
     std::string m_yearsEntity;
     QTimer m_pictureTimer;

@@ -27,6 +27,8 @@ int DetailExtraHeight(qsizetype length) {
 
 DetailBox::DetailBox(ui::SelectableText& box)
     : m_box(box) {
+    // It moves over the rows under its own: it paints its ground over them.
+    m_box.setAutoFillBackground(true);
     m_box.SetText(QString());
     m_box.hide();
 }

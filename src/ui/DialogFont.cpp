@@ -29,6 +29,8 @@ bool FitsTheDialogUnits(const QFont& font) {
 
 QFont FitDialogFont(const QString& family) {
     QFont font(family);
+    // Asked at the first size tried, so that the font that answers is the one measured.
+    font.setPixelSize(LargestPixelSize);
     const bool installed = QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
     if (!installed) {
         font = QFont(QStringLiteral("Sans Serif"));

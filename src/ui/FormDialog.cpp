@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,16 +334,31 @@ void FormDialog::SetBackgroundBrush(const QBrush& brush) {
     const char* const windowClass = metaObject()->className();
     if (QApplication::palette(windowClass) != colours)
         QApplication::setPalette(colours, windowClass);
+    // The window paints the ground, which the controls show through; a control that lies
+    // over another one (a "..." button over the end of its label) paints it itself, over
+    // what lies beneath.
     setAutoFillBackground(true);
-    for (QWidget* control : m_controls)
-        control->setAutoFillBackground(true);
+    for (auto control = m_controls.begin(); control != m_controls.end(); ++control) {
+        const QRect place = (*control)->geometry();
+        if (std::any_of(m_controls.begin(), control, [&place](const QWidget* below) {
+                return below->geometry().intersects(place);
+            }))
+            (*control)->setAutoFillBackground(true);
+    }
     // A desktop's platform theme may give kinds of widget palettes of their own (dark
     // grounds for labels, buttons, line edits), which a widget takes before its window's:
-    // those widgets get the window's palette as their own.
+    // those widgets get the window's palette as their own. Asked once per kind.
     QPalette own = colours;
     own.setResolveMask(~QPalette::ResolveMask(0));
+    QHash<const QMetaObject*, bool> themed;
     for (QWidget* widget : findChildren<QWidget*>()) {
-        if (!QApplication::palette(widget).isCopyOf(QApplication::palette()))
+        const auto kind = themed.find(widget->metaObject());
+        const bool hasOwn =
+            kind != themed.end()
+                ? *kind
+                : *themed.insert(widget->metaObject(),
+                                 !QApplication::palette(widget).isCopyOf(QApplication::palette()));
+        if (hasOwn)
             widget->setPalette(own);
     }
 }

@@ -15,6 +15,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <functional>
+
 namespace ui {
 
 SelectableText::SelectableText(QWidget* parent)
@@ -48,7 +50,7 @@ void SelectableText::SetText(const QString& text) {
     // The same text again, as a data exchange writes it, keeps selection and scrolling.
     if (text == this->text())
         return;
-    setText(text);
+    AsLabelWithoutFocus([this, &text] { setText(text); });
     m_document.setPlainText(text);
     m_cursor = QTextCursor(&m_document);
     if (m_scrollBar)
@@ -197,6 +199,26 @@ void SelectableText::paintEvent(QPaintEvent*) {
     painter.setClipRect(ShownArea());
     painter.translate(TextOrigin());
     m_document.documentLayout()->draw(&painter, context);
+}
+
+bool SelectableText::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        bool handled = false;
+        AsLabelWithoutFocus([this, event, &handled] { handled = QLabel::event(event); });
+        return handled;
+    }
+    return QLabel::event(event);
+}
+
+void SelectableText::AsLabelWithoutFocus(const std::function<void()>& step) {
+    // QLabel keeps a text control, with a document of its own, for a label that takes the
+    // focus, and makes it as its text is set and as it is polished; this one draws its own
+    // document, so there it acts as a label that takes none and QLabel keeps no copy that
+    // nothing would show. (A control that QLabel makes when the focus comes is its own.)
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    step();
+    setFocusPolicy(policy);
 }
 
 void SelectableText::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 class QScrollBar;
 
 namespace ui {
@@ -63,6 +65,7 @@ public:
     QScrollBar* ScrollBar() const { return m_scrollBar; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,6 +79,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Runs step, a step of QLabel's own, as if this label took no focus.
+    void AsLabelWithoutFocus(const std::function<void()>& step);
     // Wraps the text at the room it has, with a scroll bar beside it where it needs one.
     void LayOut();
     // Room inside the frame, beside the scroll bar where one shows.

@@ -226,8 +226,9 @@ private slots:
                      CountryWindow::BackgroundColour);
             QCOMPARE(control->palette().color(QPalette::Button), CountryWindow::BackgroundColour);
             QCOMPARE(control->palette().color(QPalette::Base), CountryWindow::BackgroundColour);
-            QVERIFY(control->autoFillBackground());
         }
+        // The detail box covers the rows under it with its own ground.
+        QVERIFY(DetailBoxOf(*dlg)->autoFillBackground());
         const QImage shot = dlg->grab().toImage();
         const QRect capital = ValueBoxOf(*dlg, &CountryRecord::Capital)->geometry();
         QCOMPARE(shot.pixelColor(capital.bottomRight() - QPoint(3, 3)),
