@@ -5838,7 +5838,7 @@ constexpr std::array<RowText, 240> CapitalTexts = {{
     {126, "Tarawa"sv},
     {127, "Pyongyang"sv},
     {128, "Seoul"sv},
-    {129, "Pristina (Prishtine, Prishtina)"sv},
+    {129, "Pristina"sv},
     {130, "Kuwait City"sv},
     {131, "Bishkek"sv},
     {132, "Vientiane (Viangchan)"sv},
@@ -7622,7 +7622,7 @@ constexpr std::array<NameKey, 1414> CountryNames = {{
     {"zimbabwe rhodesia"sv, 258, "Zimbabwe-Rhodesia"sv, false},
 }};
 
-constexpr std::array<NameKey, 301> CapitalNames = {{
+constexpr std::array<NameKey, 300> CapitalNames = {{
     {"abidjan"sv, 61, "Abidjan"sv, true},
     {"abu dhabi"sv, 243, "Abu Dhabi"sv, true},
     {"abuja"sv, 169, "Abuja"sv, true},
@@ -7845,8 +7845,7 @@ constexpr std::array<NameKey, 301> CapitalNames = {{
     {"pretoria"sv, 214, "Pretoria"sv, true},
     {"prishtina"sv, 129, "Prishtina"sv, false},
     {"prishtine"sv, 129, "Prishtine"sv, false},
-    {"pristina"sv, 129, "Pristina"sv, false},
-    {"pristina prishtine prishtina"sv, 129, "Pristina (Prishtine, Prishtina)"sv, true},
+    {"pristina"sv, 129, "Pristina"sv, true},
     {"pyongyang"sv, 127, "Pyongyang"sv, true},
     {"quito"sv, 72, "Quito"sv, true},
     {"rabat"sv, 158, "Rabat"sv, true},

@@ -73,6 +73,12 @@ private slots:
             << e2025 << country << "Macedonia" << QStringList{"North Macedonia: Macedonia"};
         QTest::newRow("2025 a folded land")
             << e2025 << country << "Réunion" << QStringList{"France: Reunion"};
+        QTest::newRow("2025 Pristina, listed without its other forms")
+            << e2025 << SearchMode::Capital << "Pristina" << QStringList{"Kosovo: Pristina"};
+        QTest::newRow("2025 Prishtine")
+            << e2025 << SearchMode::Capital << "Prishtine" << QStringList{"Kosovo: Prishtine"};
+        QTest::newRow("2025 Prishtina")
+            << e2025 << SearchMode::Capital << "Prishtina" << QStringList{"Kosovo: Prishtina"};
         QTest::newRow("2025 a folded land's code")
             << e2025 << SearchMode::InternetCode << ".re" << QStringList{"France: .re"};
     }
