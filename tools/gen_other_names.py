@@ -150,6 +150,15 @@ def summary(results, judgements):
     return "\n".join(lines) + "\n"
 
 
+def vector_line(text):
+    """A line of the folding's test vectors: the text, its key, and its written-out key
+    where that differs."""
+    line = {"text": text, "key": fold(text)}
+    if fold(text, written_out=True) != line["key"]:
+        line["written_out"] = fold(text, written_out=True)
+    return line
+
+
 def outputs():
     """{path: text} of every output."""
     imported = json.loads(IMPORT_DIGEST.read_text(encoding="ascii"))
@@ -165,7 +174,7 @@ def outputs():
                for year, table in tables.items()}
     found = {output_path(year): jsonl(edition_lines(tables[year], result))
              for year, result in results.items()}
-    found[VECTORS] = jsonl({"text": text, "key": fold(text)} for text, _ in vectors.VECTORS)
+    found[VECTORS] = jsonl(vector_line(text) for text, *_ in vectors.VECTORS)
     found[SUMMARY] = summary(results, judgements)
     return found
 

@@ -6386,7 +6386,8 @@ constexpr std::array<RowText, 236> InternetCodeTexts = {{
     {267, ".tw"sv},
 }};
 
-constexpr std::array<NameKey, 1416> CountryNames = {{
+constexpr std::array<NameKey, 1418> CountryNames = {{
+    {"aaland islands"sv, 83, "Åland Islands"sv, false},
     {"abyssinia"sv, 78, "Abyssinia"sv, false},
     {"afghanestan"sv, 1, "Afghanestan"sv, false},
     {"afghanistan"sv, 1, "Afghanistan"sv, true},
@@ -7314,6 +7315,7 @@ constexpr std::array<NameKey, 1416> CountryNames = {{
     {"republic of the union of myanmar"sv, 41, "Republic of the Union of Myanmar"sv, false},
     {"republic of togo"sv, 239, "Republic of Togo"sv, false},
     {"republic of trinidad and tobago"sv, 242, "Republic of Trinidad and Tobago"sv, false},
+    {"republic of tuerkiye"sv, 245, "Republic of Türkiye"sv, false},
     {"republic of tunisia"sv, 244, "Republic of Tunisia"sv, false},
     {"republic of turkey"sv, 245, "Republic of Turkey"sv, false},
     {"republic of turkiye"sv, 245, "Republic of Türkiye"sv, false},

@@ -6205,7 +6205,8 @@ constexpr std::array<RowText, 241> InternetCodeTexts = {{
     {258, ".zw"sv},
 }};
 
-constexpr std::array<NameKey, 1414> CountryNames = {{
+constexpr std::array<NameKey, 1416> CountryNames = {{
+    {"aaland islands"sv, 83, "Åland Islands"sv, false},
     {"abyssinia"sv, 79, "Abyssinia"sv, false},
     {"afghanestan"sv, 1, "Afghanestan"sv, false},
     {"afghanistan"sv, 1, "Afghanistan"sv, true},
@@ -7141,6 +7142,7 @@ constexpr std::array<NameKey, 1414> CountryNames = {{
     {"republic of the union of myanmar"sv, 40, "Republic of the Union of Myanmar"sv, false},
     {"republic of togo"sv, 232, "Republic of Togo"sv, false},
     {"republic of trinidad and tobago"sv, 235, "Republic of Trinidad and Tobago"sv, false},
+    {"republic of tuerkiye"sv, 237, "Republic of Türkiye"sv, false},
     {"republic of tunisia"sv, 236, "Republic of Tunisia"sv, false},
     {"republic of turkey"sv, 237, "Republic of Turkey"sv, false},
     {"republic of turkiye"sv, 237, "Republic of Türkiye"sv, false},
