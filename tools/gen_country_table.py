@@ -213,6 +213,9 @@ def generate_edition(year, edition, rows, other_names):
         lines += ["}};", ""]
     lines += row_texts("TranslatedNames", [(line["row"], msgid) for line in other_names
                                            for msgid in line["msgids"]], utf8=True)
+    lines += row_texts("Territories", sorted(((line["row"], code) for line in other_names
+                                              for code in line["territories"]),
+                                             key=lambda pair: (pair[1], pair[0])))
     regions = []
     for number, region in enumerate(edition["regions"]):
         unknown = [name for name in region["members"] if name not in row_of]
@@ -236,6 +239,7 @@ def generate_edition(year, edition, rows, other_names):
               "    Regions,",
               "    {" + ", ".join(f"{mode}Names" for mode in MODES) + "},",
               "    TranslatedNames,",
+              "    Territories,",
               "};"]
     return "\n".join(lines) + "\n"
 

@@ -103,7 +103,8 @@ def aliases(table):
 
 def edition_lines(table, result):
     return [{"row": number, "name": row["Name"], "names": result.rows[number],
-             "msgids": result.msgids[number]} for number, row in enumerate(table)]
+             "msgids": result.msgids[number], "territories": result.territories[number]}
+            for number, row in enumerate(table)]
 
 
 def summary(results, judgements):
