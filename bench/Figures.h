@@ -27,6 +27,7 @@ const std::vector<Figure>& Figures();
 // The figures of each area.
 void AddDataFigures();
 void AddListFigures();
+void AddNameFigures();
 void AddPictureFigures();
 void AddResultWindowFigures();
 void AddYearsWindowFigures();

@@ -2,6 +2,7 @@
 // The list paths a user waits on: a keystroke of the incremental search, a mode switch
 // and a region step, each beside the same work done on plain Qt widgets.
 
+#include "bench/BareListWindow.h"
 #include "bench/Figures.h"
 #include "bench/SharedMainWindow.h"
 #include "data/Editions.h"
@@ -9,13 +10,10 @@
 #include "ui/EditBox.h"
 #include "ui/QtText.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -46,27 +44,6 @@ QStringList ToQStrings(const auto& texts) {
     return strings;
 }
 
-// A prompt, an edit box, a plain list and a check box, shown.
-struct BareListWindow {
-    QWidget window;
-    QLabel* prompt = new QLabel(&window);
-    QLineEdit* edit = new QLineEdit(&window);
-    QListWidget* list = new QListWidget(&window);
-    QCheckBox* box = new QCheckBox(QStringLiteral("Africa"), &window);
-
-    explicit BareListWindow(const QStringList& texts) {
-        auto* layout = new QVBoxLayout(&window);
-        for (QWidget* widget : std::initializer_list<QWidget*>{prompt, edit, list, box})
-            layout->addWidget(widget);
-        window.resize(314, 480);
-        list->setUniformItemSizes(true); // as the list box has it
-        list->addItems(texts);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qFatal("The bare list window did not come up");
-    }
-};
-
 template <const std::array<const char*, 9>& Texts> void KeystrokeMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
@@ -84,15 +61,7 @@ template <const std::array<const char*, 9>& Texts> void KeystrokeBaseline(benchm
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     std::size_t next = 0;
     for (auto _ : state) {
-        const QString typed = QString::fromLatin1(Texts[next++ % Texts.size()]);
-        bare.edit->setText(typed);
-        const QList<QListWidgetItem*> found = bare.list->findItems(typed, Qt::MatchStartsWith);
-        if (found.isEmpty()) {
-            bare.list->clearSelection();
-        } else {
-            bare.list->setCurrentItem(found.first());
-            bare.list->scrollToItem(found.first());
-        }
+        bare.Search(QString::fromLatin1(Texts[next++ % Texts.size()]));
     }
 }
 

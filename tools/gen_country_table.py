@@ -151,20 +151,27 @@ def row_texts(name, pairs, utf8=False):
     return lines + ["}};", ""]
 
 
+def keys(text):
+    """The keys that find a text: its matching key, and its written-out key where that
+    differs ("oesterreich" beside "osterreich")."""
+    return {fold(text), fold(text, written_out=True)}
+
+
 def name_index(rows, other_names):
-    """By mode, every name of every row with its matching key, sorted by key (its UTF-8
-    bytes) and row: the row's own list texts, then the other names."""
+    """By mode, every name of every row under each of its keys, sorted by key (its
+    UTF-8 bytes) and row: the row's own list texts, then the other names."""
     if [line["row"] for line in other_names] != [row["row"] for row in rows]:
         raise ValueError("the other names do not follow the rows: run gen_other_names.py")
     index = {mode: set() for mode in MODES}
     for row, line in zip(rows, other_names):
         for mode in MODES:
             for text in row[LIST_COLUMNS[mode]]:
-                index[mode].add((fold(text), row["row"], text, True))
+                index[mode] |= {(key, row["row"], text, True) for key in keys(text)}
         for name in line["names"]:
             if name["key"] != fold(name["text"]):
                 raise ValueError(f"{name['text']!r}: its key is not its folding")
-            index[name["mode"]].add((name["key"], row["row"], name["text"], False))
+            index[name["mode"]] |= {(key, row["row"], name["text"], False)
+                                    for key in keys(name["text"])}
     # A row's list text and another name of the same key: the list text stands.
     for mode, names in index.items():
         listed = {(key, row) for key, row, _, own in names if own}
@@ -206,6 +213,9 @@ def generate_edition(year, edition, rows, other_names):
         lines += ["}};", ""]
     lines += row_texts("TranslatedNames", [(line["row"], msgid) for line in other_names
                                            for msgid in line["msgids"]], utf8=True)
+    lines += row_texts("Territories", sorted(((line["row"], code) for line in other_names
+                                              for code in line["territories"]),
+                                             key=lambda pair: (pair[1], pair[0])))
     regions = []
     for number, region in enumerate(edition["regions"]):
         unknown = [name for name in region["members"] if name not in row_of]
@@ -229,6 +239,7 @@ def generate_edition(year, edition, rows, other_names):
               "    Regions,",
               "    {" + ", ".join(f"{mode}Names" for mode in MODES) + "},",
               "    TranslatedNames,",
+              "    Territories,",
               "};"]
     return "\n".join(lines) + "\n"
 

@@ -20,11 +20,12 @@ import hashlib
 import json
 import pathlib
 import sys
+import textwrap
 
 sys.dont_write_bytecode = True  # the check runs as a test, in the source tree
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-from names import editions, factbook, standards, vectors  # noqa: E402
+from names import editions, factbook, languages, standards, vectors  # noqa: E402
 from names.fold import fold  # noqa: E402
 
 REPO = HERE.parent
@@ -103,10 +104,22 @@ def aliases(table):
 
 def edition_lines(table, result):
     return [{"row": number, "name": row["Name"], "names": result.rows[number],
-             "msgids": result.msgids[number]} for number, row in enumerate(table)]
+             "msgids": result.msgids[number], "territories": result.territories[number]}
+            for number, row in enumerate(table)]
 
 
-def summary(results, judgements):
+def language_summary(found):
+    """The section on CLDR's names of every other language, which the build makes."""
+    counts = {language: len(names) for language, names in found.items()}
+    text = ("Made at build time by tools/gen_language_names.py from CLDR's territory names "
+            "(tools/names/languages.py), one file per language, read for the user's language "
+            f"only: {len(counts)} languages, {sum(counts.values())} names, by language:")
+    by_language = ", ".join(f"{language} {count}" for language, count in sorted(counts.items()))
+    return ["", "## Names in every other language", "", *textwrap.wrap(text, 88), "",
+            *textwrap.wrap(by_language + ".", 88)]
+
+
+def summary(results, judgements, found_languages):
     lines = [
         "# Other names",
         "",
@@ -147,7 +160,17 @@ def summary(results, judgements):
                         for text, mode, _, why in result.dropped if why == reason})
         lines += ["", f"Left out as {reason}: "
                   + ", ".join(f"{text} ({mode})" for text, mode in texts) + "."]
+    lines += language_summary(found_languages)
     return "\n".join(lines) + "\n"
+
+
+def vector_line(text):
+    """A line of the folding's test vectors: the text, its key, and its written-out key
+    where that differs."""
+    line = {"text": text, "key": fold(text)}
+    if fold(text, written_out=True) != line["key"]:
+        line["written_out"] = fold(text, written_out=True)
+    return line
 
 
 def outputs():
@@ -165,8 +188,8 @@ def outputs():
                for year, table in tables.items()}
     found = {output_path(year): jsonl(edition_lines(tables[year], result))
              for year, result in results.items()}
-    found[VECTORS] = jsonl({"text": text, "key": fold(text)} for text, _ in vectors.VECTORS)
-    found[SUMMARY] = summary(results, judgements)
+    found[VECTORS] = jsonl(vector_line(text) for text, *_ in vectors.VECTORS)
+    found[SUMMARY] = summary(results, judgements, languages.language_names())
     return found
 
 

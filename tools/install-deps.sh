@@ -7,15 +7,17 @@ set -eu
 tests=false
 # Debian 12's qt6-charts-dev lacks libqt6opengl6-dev, whose CMake package Qt Charts'
 # own needs.
+# The build makes the names of every language from CLDR with Debian's python3.
 packages="ca-certificates cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-    qt6-wayland libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes"
+    qt6-wayland libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fontconfig tzdata iso-codes
+    python3 unicode-cldr-core"
 for argument in "$@"; do
     case $argument in
     --tests)
-        packages="$packages python3 clang clang-format libclang-rt-14-dev libbenchmark-dev
+        packages="$packages clang clang-format libclang-rt-14-dev libbenchmark-dev
             xvfb xdotool x11-utils xclip openbox weston wl-clipboard imagemagick dpkg-dev file
             desktop-file-utils appstream lintian dbus-daemon at-spi2-core python3-pyatspi
-            python3-phonenumbers unicode-cldr-core locales"
+            python3-phonenumbers locales"
         tests=true
         ;;
     *)

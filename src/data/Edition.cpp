@@ -101,6 +101,13 @@ std::span<const NameKey> Edition::NamesStartingWith(SearchMode mode,
     return {first, last};
 }
 
+std::span<const RowText> Edition::RowsOfTerritory(std::string_view code) const {
+    const auto [first, last] =
+        std::equal_range(m_data->Territories.begin(), m_data->Territories.end(), RowText{0, code},
+                         [](const RowText& a, const RowText& b) { return a.Text < b.Text; });
+    return {first, last};
+}
+
 std::optional<int> Edition::FindRow(std::string_view text) const {
     if (text.empty())
         return std::nullopt;

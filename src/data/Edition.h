@@ -53,6 +53,9 @@ public:
     std::span<const NameKey> NamesStartingWith(SearchMode mode, std::string_view keyPrefix) const;
     // The rows' English ISO 3166-1 names, for the system's catalogues to translate.
     std::span<const RowText> TranslatedNames() const { return m_data->TranslatedNames; }
+    // The rows that names of a CLDR territory code ("FR") lead to, by ascending row;
+    // none for a code that leads to no row.
+    std::span<const RowText> RowsOfTerritory(std::string_view code) const;
 
     // The row that text stands for: the row whose Name, Capital or InternetCode (never
     // "NA") or one of whose list texts is exactly text; the highest of

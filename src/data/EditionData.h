@@ -61,4 +61,7 @@ struct EditionData {
     // The row's names as ISO 3166-1 has them in English, which the system's catalogues
     // translate into the user's language; by ascending row.
     std::span<const RowText> TranslatedNames;
+    // The rows that the names of each CLDR territory code lead to ("FR": France; in
+    // 2025 "RE", Reunion, too), as (row, code), sorted by code and row.
+    std::span<const RowText> Territories;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace names {
 
@@ -12,5 +13,10 @@ namespace names {
 // D'IVOIRE" meet, as do "St. Lucia" and "Saint Lucia". The same folding as
 // tools/names/fold.py gives every name of the editions' tables.
 std::string MatchingKey(const QString& text);
+
+// The keys under which a text is found: its matching key, then, where the text holds
+// letters that languages also write as two ("ö" as "oe", "å" as "aa", "ø" as "oe"),
+// its key with them so written ("oesterreich" beside "osterreich").
+std::vector<std::string> MatchingKeys(const QString& text);
 
 } // namespace names

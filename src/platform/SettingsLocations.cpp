@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SettingsLocations.h"
 
+#include "platform/ProgramDataFolder.h"
+
 #include <cstdlib>
-#include <limits.h>
 #include <pwd.h>
 #include <string_view>
 #include <unistd.h>
@@ -37,13 +38,6 @@ std::string HomeFolder() {
     return {};
 }
 
-// The running program's own file; empty when it cannot be told.
-std::string ProgramFile() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
-
 // The last part of a path.
 std::string BaseName(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
@@ -74,12 +68,8 @@ SettingsLocations CurrentUserSettingsLocations() {
     if (!configHome.empty())
         locations.UserFile = configHome + fileBelowConfig;
 
-    if (const std::string program = ProgramFile(); !program.empty()) {
-        const std::size_t slash = program.find_last_of('/');
-        locations.DefaultFiles.push_back(program.substr(0, slash) + "/" + store.DefaultsFolder +
-                                         "/" + program.substr(slash + 1) + "/" +
-                                         BaseName(store.File));
-    }
+    if (const std::string data = ProgramDataFolder(store.DefaultsFolder); !data.empty())
+        locations.DefaultFiles.push_back(data + "/" + BaseName(store.File));
 
     std::string configDirs = Environment("XDG_CONFIG_DIRS");
     if (configDirs.empty())

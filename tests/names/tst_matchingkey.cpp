@@ -11,20 +11,38 @@
 
 namespace {
 
-// The (text, key) pairs of one of the generated JSON Lines files, wherever they stand.
-QList<std::pair<QString, QString>> Pairs(const QString& file) {
-    QList<std::pair<QString, QString>> pairs;
+// A text and the keys that find it: its key, and its written-out key where that differs.
+struct Vector {
+    QString Text;
+    QStringList Keys;
+};
+
+// The texts of one of the generated JSON Lines files with their keys, wherever they
+// stand; the names of the tables give their key only.
+QList<Vector> Vectors(const QString& file) {
+    QList<Vector> vectors;
     QFile lines(QStringLiteral(MUNDORA_SOURCE_DIR "/src/data/") + file);
     if (!lines.open(QIODevice::ReadOnly))
-        return pairs;
+        return vectors;
     while (!lines.atEnd()) {
         const QJsonObject line = QJsonDocument::fromJson(lines.readLine()).object();
-        if (line.contains(u"key"))
-            pairs.append({line[u"text"].toString(), line[u"key"].toString()});
+        if (line.contains(u"key")) {
+            QStringList keys = {line[u"key"].toString()};
+            if (line.contains(u"written_out"))
+                keys << line[u"written_out"].toString();
+            vectors.append({line[u"text"].toString(), keys});
+        }
         for (const QJsonValue name : line[u"names"].toArray())
-            pairs.append({name[u"text"].toString(), name[u"key"].toString()});
+            vectors.append({name[u"text"].toString(), {name[u"key"].toString()}});
     }
-    return pairs;
+    return vectors;
+}
+
+QStringList Keys(const QString& text) {
+    QStringList keys;
+    for (const std::string& key : names::MatchingKeys(text))
+        keys << QString::fromStdString(key);
+    return keys;
 }
 
 } // namespace
@@ -34,18 +52,22 @@ class TestMatchingKey : public QObject {
 private slots:
     void foldsAsTheGeneratorDoes_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("test vectors") << "name-key-vectors.jsonl";
-        QTest::newRow("2004 names") << "other-names-2004.jsonl";
-        QTest::newRow("2025 names") << "other-names-2025.jsonl";
+        QTest::addColumn<bool>("allKeys");
+        QTest::newRow("test vectors") << "name-key-vectors.jsonl" << true;
+        QTest::newRow("2004 names") << "other-names-2004.jsonl" << false;
+        QTest::newRow("2025 names") << "other-names-2025.jsonl" << false;
     }
     void foldsAsTheGeneratorDoes() {
         QFETCH(QString, file);
-        const auto pairs = Pairs(file);
-        QVERIFY(pairs.size() > 50);
-        for (const auto& [text, key] : pairs)
-            QVERIFY2(QString::fromStdString(names::MatchingKey(text)) == key,
-                     qPrintable(text + " -> " + QString::fromStdString(names::MatchingKey(text)) +
-                                ", not " + key));
+        QFETCH(bool, allKeys);
+        const QList<Vector> vectors = Vectors(file);
+        QVERIFY(vectors.size() > 50);
+        for (const auto& [text, keys] : vectors) {
+            const QStringList found = Keys(text);
+            QVERIFY2(allKeys ? found == keys : found.front() == keys.front(),
+                     qPrintable(text + " -> " + found.join(u", ") + ", not " + keys.join(u", ")));
+            QCOMPARE(QString::fromStdString(names::MatchingKey(text)), keys.front());
+        }
     }
 
     // What a user types: any case, accents or none, abbreviations, stray blanks and

@@ -41,8 +41,9 @@ public:
     }
 
     // Fails the running test unless the tree holds the launcher and the program with the
-    // years window's module, the pictures and default settings beside each other, the version
-    // history and the licences, the manual page, the desktop entry, metainfo and icons.
+    // years window's module, the pictures, the names of every language and the default
+    // settings beside each other, the version history and the licences, the manual page,
+    // the desktop entry, metainfo and icons.
     void Check() const {
         for (const QString& program : {Launcher(), Program()}) {
             QVERIFY2(QFileInfo(program).isFile() && QFileInfo(program).isExecutable(),
@@ -51,6 +52,7 @@ public:
         QVERIFY2(QFileInfo(YearsModule()).isFile(), qPrintable(YearsModule()));
         for (const QString picturesDir : {"frc", "mrc"})
             CheckSameFiles(SourcePath("assets/" + picturesDir), DataDir() + "/" + picturesDir);
+        CheckSameFiles(QStringLiteral(MUNDORA_LANGUAGE_NAMES_DIR), DataDir() + "/names");
         QVERIFY(QFile::exists(DataDir() + "/Mundora.conf"));
         QCOMPARE(ReadFile(DocDir() + "/ChangeLog.txt"), ReadFile(SourcePath("ChangeLog.txt")));
         QCOMPARE(ReadFile(DocDir() + "/NOTICE"), ReadFile(SourcePath("NOTICE")));

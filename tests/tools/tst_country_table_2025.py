@@ -223,7 +223,8 @@ class Lists(unittest.TestCase):
                              ("French Polynesia", "Papeete"), ("Vanuatu", "Port-Vila"),
                              ("Akrotiri", "Episkopi Cantonment"), ("Cayman Islands", "George Town"),
                              ("Fiji", "Suva"), ("Wallis and Futuna", "Mata-Utu"),
-                             ("San Marino", "San Marino"), ("Azerbaijan", "Baku (Baki, Baky)")]:
+                             ("San Marino", "San Marino"), ("Kosovo", "Pristina"),
+                             ("Azerbaijan", "Baku (Baki, Baky)")]:
             with self.subTest(name):
                 self.assertEqual(texts[name], [listed])
 

@@ -14,16 +14,19 @@ from names.vectors import VECTORS  # noqa: E402
 
 
 class Folding(unittest.TestCase):
-    def test_each_text_folds_to_its_key(self):
-        for text, key in VECTORS:
+    def test_each_text_folds_to_its_keys(self):
+        for text, key, *written_out in VECTORS:
             with self.subTest(text=text):
                 self.assertEqual(fold(text), key)
+                self.assertEqual(fold(text, written_out=True), (written_out or [key])[0])
 
     # A key typed as it stands finds its name.
     def test_a_key_folds_to_itself(self):
-        for text, key in VECTORS:
-            with self.subTest(text=text):
-                self.assertEqual(fold(key), key)
+        for _, *keys in VECTORS:
+            for key in keys:
+                with self.subTest(key=key):
+                    self.assertEqual(fold(key), key)
+                    self.assertEqual(fold(key, written_out=True), key)
 
 
 if __name__ == "__main__":

@@ -109,10 +109,11 @@ def hand_candidates(judgements):
 
 @dataclasses.dataclass
 class Result:
-    """An edition's other names: rows[row] = [name]; msgids[row] = [msgid]; dropped =
-    [(text, mode, source, why)]."""
+    """An edition's other names: rows[row] = [name]; msgids[row] = [msgid];
+    territories[row] = [code]; dropped = [(text, mode, source, why)]."""
     rows: list
     msgids: list
+    territories: list
     dropped: list
 
     def counts(self):
@@ -165,7 +166,7 @@ class Edition:
         return {mode: [text for text in found if text != PLACEHOLDER]
                 for mode, found in texts.items()}
 
-    def resolve(self, candidates, generic_words, iso1, lands, judgements):
+    def resolve(self, candidates, generic_words, standards, lands, judgements):
         own = [{mode: {fold(text) for text in texts} for mode, texts in self.own_texts(row).items()}
                for row in range(len(self.table))]
         owners = {mode: {} for mode in MODES}
@@ -200,7 +201,9 @@ class Edition:
         names = [sorted(found.values(), key=lambda name: (MODES.index(name["mode"]),
                                                             name["key"], name["text"]))
                  for found in rows]
-        return Result(names, self.msgids(iso1, lands, judgements), dropped)
+        iso1, _, cldr = standards
+        return Result(names, self.msgids(iso1, lands, judgements),
+                      self.territories(cldr, lands, judgements), dropped)
 
     def msgids(self, iso1, lands, judgements):
         """The ISO 3166-1 texts of each row's lands, which the program translates:
@@ -214,6 +217,17 @@ class Edition:
         return [list(dict.fromkeys(first + then)) for first, then in zip(own, held)]
 
 
+    def territories(self, cldr, lands, judgements):
+        """The CLDR territory codes whose names, in any language, lead to each row: its
+        own land's and those of the lands it holds, sorted."""
+        found = [set() for _ in self.table]
+        for code in cldr:
+            for land in lands_of_code(code, lands, judgements, "CLDR"):
+                for row in self.rows_of(land):
+                    found[row].add(code)
+        return [sorted(codes) for codes in found]
+
+
 def build(year, table, row_entities, aliases, extract, standards, judgements):
     """Result of one edition; standards = (iso1, iso3, cldr)."""
     iso1, iso3, cldr = standards
@@ -225,4 +239,4 @@ def build(year, table, row_entities, aliases, extract, standards, judgements):
                   *cldr_candidates(cldr, lands, judgements),
                   *hand_candidates(judgements)]
     generic_words = set(judgements["generic_words"]["words"])
-    return edition.resolve(candidates, generic_words, iso1, lands, judgements)
+    return edition.resolve(candidates, generic_words, standards, lands, judgements)

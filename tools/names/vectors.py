@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Texts and the keys that the folding must give them: each rule of fold.py, and the
 traps where Qt's and Python's Unicode functions could part (full against simple case
-folding, code points outside the BMP, scripts without case). The generator writes
-them to src/data/name-key-vectors.jsonl, against which the program's own folding is
-tested; tests/tools/tst_name_keys.py checks fold.py against them."""
+folding, code points outside the BMP, scripts without case). A third text is the
+written-out key where it differs from the key. The generator writes them to
+src/data/name-key-vectors.jsonl, against which the program's own folding is tested;
+tests/tools/tst_name_keys.py checks fold.py against them."""
 
 VECTORS = [
     # Case and accents.
@@ -12,10 +13,10 @@ VECTORS = [
     ("COTE D’IVOIRE", "cote divoire"),
     ("CURAÇAO", "curacao"),
     ("Curaçao", "curacao"),
-    ("Türkiye", "turkiye"),
+    ("Türkiye", "turkiye", "tuerkiye"),
     ("Réunion", "reunion"),
     ("São Tomé & Príncipe", "sao tome and principe"),
-    ("Åland Islands", "aland islands"),
+    ("Åland Islands", "aland islands", "aaland islands"),
     ("İstanbul", "istanbul"),
     ("ΕΛΛΆΣ", "ελλασ"),
     ("Ελλάς", "ελλασ"),
@@ -25,13 +26,34 @@ VECTORS = [
     ("Straße", "strasse"),
     ("STRASSE", "strasse"),
     ("ẞ", "ss"),
-    ("Færøerne", "faeroerne"),
+    ("Færøerne", "faeroerne", "faeroeerne"),
     ("Łódź", "lodz"),
     ("Đakovo", "dakovo"),
     ("Ħamrun", "hamrun"),
     ("Kırgızistan", "kirgizistan"),
     ("Œland", "oeland"),
-    # Compatibility forms and invisible characters.
+    # Letters that languages also write as two: the written-out key.
+    ("Österreich", "osterreich", "oesterreich"),
+    ("ÖSTERREICH", "osterreich", "oesterreich"),
+    ("Oesterreich", "oesterreich"),
+    ("Ålesund", "alesund", "aalesund"),
+    ("Føroyar", "foroyar", "foeroyar"),
+    ("Ü\u0323ber", "uber", "ueber"),  # another mark between the letter and its diaeresis
+    ("O\u200d\u0308l", "ol", "oel"),  # a joiner between them
+    ("Citroën", "citroen"),  # e with a diaeresis is no two letters
+    ("Ï", "i"),
+    # Marks that are parts of their letters stay; accents of Hebrew and Arabic go.
+    ("ドイツ", "\u30c8\u3099\u30a4\u30c4"),
+    ("ﾄﾞｲﾂ", "\u30c8\u3099\u30a4\u30c4"),  # half-width kana and voicing mark
+    ("パナマ", "\u30cf\u309a\u30ca\u30de"),
+    ("ไทย", "ไทย"),
+    ("ญี่ปุ่น", "ญี่ปุ่น"),  # Thai vowels and tone marks
+    ("हिन्दी", "हिन्दी"),  # a virama
+    ("مِصْر", "مصر"),
+    ("أستراليا", "استراليا"),  # hamza above comes off its alef
+    ("יִשְׂרָאֵל", "ישראל"),
+    ("Việt Nam", "viet nam"),
+    ("Ёлка", "елка"),
     ("Ｆｒａｎｃｅ", "france"),
     ("𝔉𝔯𝔞𝔫𝔠𝔢", "france"),
     ("ﬁnland", "finland"),
