@@ -5,6 +5,7 @@
 #include "bench/BareListWindow.h"
 #include "bench/Figures.h"
 #include "bench/SharedMainWindow.h"
+#include "bench/TypedTexts.h"
 #include "data/Editions.h"
 #include "support/FormControls.h"
 #include "ui/EditBox.h"
@@ -44,7 +45,7 @@ QStringList ToQStrings(const auto& texts) {
     return strings;
 }
 
-template <const std::array<const char*, 9>& Texts> void KeystrokeMundora(benchmark::State& state) {
+template <const auto& Texts> void KeystrokeMundora(benchmark::State& state) {
     MainWindow& window = SharedMainWindow();
     ClickCountryMode(window);
     auto* edit = Find<ui::EditBox>(window, QStringLiteral("searchEdit"));
@@ -57,7 +58,7 @@ template <const std::array<const char*, 9>& Texts> void KeystrokeMundora(benchma
     }
 }
 
-template <const std::array<const char*, 9>& Texts> void KeystrokeBaseline(benchmark::State& state) {
+template <const auto& Texts> void KeystrokeBaseline(benchmark::State& state) {
     BareListWindow bare(ToQStrings(DefaultEdition().ListTexts(SearchMode::Country)));
     std::size_t next = 0;
     for (auto _ : state) {
@@ -128,6 +129,9 @@ void AddListFigures() {
     AddFigure(
         {"keystroke, another name", "QLineEdit::setText, QListWidget::findItems, select", 1, 2},
         KeystrokeMundora<OtherNames>, KeystrokeBaseline<OtherNames>);
+    AddFigure(
+        {"keystroke, a misspelt name", "QLineEdit::setText, QListWidget::findItems, select", 1, 2},
+        KeystrokeMundora<MisspeltTexts>, KeystrokeBaseline<MisspeltTexts>);
     AddFigure({"mode switch (Capital)", "QListWidget clear, addItem x228, select first", 1, 2},
               ModeSwitchMundora, ModeSwitchBaseline);
     AddFigure(

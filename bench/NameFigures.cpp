@@ -5,6 +5,7 @@
 
 #include "bench/BareListWindow.h"
 #include "bench/Figures.h"
+#include "bench/TypedTexts.h"
 #include "data/Editions.h"
 #include "names/NameFinder.h"
 #include "support/LanguageNames.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-// Misspellings as a user types them, key by key, from the first key that no entry
-// begins with; the texts of five letters and more search the nearest names.
-constexpr std::array<const char*, 16> Misspelt = {
-    "Colu",  "Colum",   "Columb",    "Columbi",    "Columbia",  "Swiz",
-    "Swize", "Swizer",  "Swizerl",   "Swizerla",   "Swizerlan", "Swizerland",
-    "Phill", "Phillip", "Phillipin", "Phillipines"};
+constexpr const auto& Misspelt = MisspeltTexts;
 
 // A German user's finder, with CLDR's German names among those searched: read at the
 // first search, and the nearest names' index made at the first near miss.

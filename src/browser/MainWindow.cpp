@@ -63,12 +63,13 @@ RegionPanel::Controls PanelControls(const Form& form) {
 
 } // namespace
 
-MainWindow::MainWindow(std::string installDir, const Edition& edition, QWidget* parent)
+MainWindow::MainWindow(std::string installDir, const Edition& edition,
+                       names::LanguageChoice languages, QWidget* parent)
     : ui::FormDialog(parent)
     , m_ui(SetUpForm<Form>(*this))
     , m_installDir(std::move(installDir))
     , m_edition(edition)
-    , m_nameFinder(edition)
+    , m_nameFinder(edition, std::move(languages))
     , m_regionPanel(PanelControls(*m_ui), *m_ui->countryList, edition) {
     m_focusTimer.setSingleShot(true);
     m_focusTimer.setInterval(FocusDelay);
@@ -188,7 +189,7 @@ void MainWindow::OnSearchChange() {
     // Searching after the first entry finds "Albania" for "A", not "Afghanistan".
     const int found = m_ui->countryList->FindString(0, typed.toStdString());
     m_ui->countryList->SetCurSel(found);
-    m_named.clear();
+    m_found = {};
     ShowMessage({});
     if (found < 0)
         FindByOtherNames(typed);
@@ -203,32 +204,44 @@ int MainWindow::EntryOfRow(int row) const {
 }
 
 void MainWindow::FindByOtherNames(const QString& typed) {
-    m_named = m_nameFinder.RowsNamed(m_mode, typed);
-    if (m_named.size() == 1)
-        m_ui->countryList->SetCurSel(EntryOfRow(m_named.front().Row));
-    ShowMessage(NamedRowsMessage());
+    m_found = m_nameFinder.Find(m_mode, typed);
+    if (m_found.Rows.size() == 1)
+        m_ui->countryList->SetCurSel(EntryOfRow(m_found.Rows.front().Row));
+    ShowMessage(FoundRowsMessage());
 }
 
-QString MainWindow::NamedRowsMessage() const {
+QString MainWindow::FoundRowsMessage() const {
     // Each row as the list shows it, or by its name where its region took it away.
     const auto shownName = [this](int row) {
         const int entry = EntryOfRow(row);
         return entry >= 0 ? ui::ToQString(m_ui->countryList->GetText(entry))
                           : QString::fromLatin1(m_edition.Name(row));
     };
-    if (m_named.empty())
+    // The name that the text matched, where the row shows by another: "Deutschland (Germany)".
+    const auto namedAs = [&](const names::NamedRow& found, const QString& separator,
+                             const QString& close) {
+        const QString shown = shownName(found.Row);
+        return found.Name == shown ? shown : found.Name + separator + shown + close;
+    };
+    if (m_found.Rows.empty())
         return {};
-    if (m_named.size() == 1) {
-        const names::NamedRow& named = m_named.front();
-        const QString shown = shownName(named.Row);
-        return named.Name == shown ? shown : named.Name + QStringLiteral(": ") + shown;
-    }
+    const QString typed = m_ui->searchEdit->text().trimmed();
     QStringList rows;
-    for (const names::NamedRow& named : m_named)
-        rows << shownName(named.Row);
+    for (const names::NamedRow& found : m_found.Rows)
+        rows << shownName(found.Row);
     const QString last = rows.takeLast();
-    return m_ui->searchEdit->text().trimmed() + QStringLiteral(": ") +
-           rows.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    const QString every =
+        rows.isEmpty() ? last : rows.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    if (m_found.Found == names::FoundRows::How::Near) {
+        const QString meant =
+            m_found.Rows.size() == 1
+                ? namedAs(m_found.Rows.front(), QStringLiteral(" ("), QStringLiteral(")"))
+                : every;
+        return typed + QStringLiteral(": did you mean ") + meant + u'?';
+    }
+    if (m_found.Rows.size() == 1)
+        return namedAs(m_found.Rows.front(), QStringLiteral(": "), QString());
+    return typed + QStringLiteral(": ") + every;
 }
 
 void MainWindow::ShowMessage(const QString& text) {
@@ -242,7 +255,7 @@ void MainWindow::OnListSelChange() {
     const std::string selected = SelectedEntry();
     SetSearchText(selected);
     SelectEntryAgain(selected);
-    m_named.clear();
+    m_found = {};
     ShowMessage({});
     m_ui->searchEdit->setFocus();
     SelectEditText(0, 50);
@@ -297,14 +310,17 @@ std::optional<int> MainWindow::RowToOpen() {
         const int row = list.GetItemData(selected);
         return row >= 0 ? std::optional<int>(row) : m_edition.FindRow(list.GetText(selected));
     }
-    if (m_named.size() == 1)
-        return m_named.front().Row;
+    // The one row that the text names, or that a misspelling of its name is nearest to.
+    if (m_found.Rows.size() == 1)
+        return m_found.Rows.front().Row;
     const QString typed = m_ui->searchEdit->text().trimmed();
-    if (m_named.empty())
+    if (m_found.Rows.empty())
         ShowMessage(typed.isEmpty() ? QStringLiteral("Type a name first")
                                     : NothingNamed(m_mode, typed));
+    else if (m_found.Found == names::FoundRows::How::Near)
+        ShowMessage(FoundRowsMessage() + QStringLiteral(" Choose one in the list."));
     else
-        ShowMessage(NamedRowsMessage() + QStringLiteral(": choose one in the list"));
+        ShowMessage(FoundRowsMessage() + QStringLiteral(": choose one in the list"));
     return std::nullopt;
 }
 

@@ -23,8 +23,10 @@ class MainWindow : public ui::FormDialog {
     Q_OBJECT
 public:
     // installDir: the folder of the version history that the About box opens; edition:
-    // the facts that the window lists and opens.
+    // the facts that the window lists and opens; languages: whose names of the countries
+    // it finds besides the editions' own.
     explicit MainWindow(std::string installDir = {}, const Edition& edition = DefaultEdition(),
+                        names::LanguageChoice languages = names::LanguageChoice::OfUser(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -55,11 +57,14 @@ private:
     // selected is of that text: of two equal entries ("Kingston"), each keeps its own.
     void SelectEntryAgain(const std::string& text);
     // Finds the rows that the search box's text names by another name, where no entry
-    // begins with it, and selects the one or says which they are.
+    // begins with it, else the rows of the names nearest to it, and selects the one or
+    // says which they are.
     void FindByOtherNames(const QString& typed);
     // "Deutschland: Germany" for one row that the text names by another name, "Congo:
-    // Congo, Democratic Republic of the or Congo, Republic of the" for several.
-    QString NamedRowsMessage() const;
+    // Congo, Democratic Republic of the or Congo, Republic of the" for several;
+    // "Columbia: did you mean Colombia?" for the rows of the names nearest to a
+    // misspelt text.
+    QString FoundRowsMessage() const;
     // The entry of row in the list, where its region leaves it one; -1 for none.
     int EntryOfRow(int row) const;
     // Says text under the search box, and to screen readers; empty clears it.
@@ -92,8 +97,9 @@ private:
     const Edition& m_edition;
     const names::NameFinder m_nameFinder;
     SearchMode m_mode = SearchMode::Country;
-    // The rows that the search box's text names by other names, where it begins no entry.
-    std::vector<names::NamedRow> m_named;
+    // The rows that the search box's text finds by other names or near misses, where it
+    // begins no entry.
+    names::FoundRows m_found;
     QTimer m_focusTimer;
     bool m_panelOpen = false;
     RegionPanel m_regionPanel;

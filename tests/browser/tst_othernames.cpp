@@ -5,6 +5,7 @@
 // which name matched and Enter opens it; a name of several countries opens none, and a
 // text that names nothing says so and opens nothing.
 #include "support/Editions.h"
+#include "support/LanguageNames.h"
 #include "support/LocaleScope.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalWatcher.h"
@@ -105,6 +106,40 @@ private slots:
             {"2025 a folded land's code", e2025, "internetCodeRadio", ".re", ".fr", ".re: .fr",
              "France"},
             {"2025 nothing", e2025, "countryRadio", "Zzyzx", "(none)", "", "(nothing)"},
+            // Misspelt: the nearest name, which Enter opens.
+            {"2004 a wrong letter", e2004, "countryRadio", "Columbia", "Colombia",
+             "Columbia: did you mean Colombia?", "Colombia"},
+            {"2004 a letter twice, one missing", e2004, "countryRadio", "Phillipines",
+             "Philippines", "Phillipines: did you mean Philippines?", "Philippines"},
+            {"2025 a letter too many", e2025, "countryRadio", "Argentinia", "Argentina",
+             "Argentinia: did you mean Argentina?", "Argentina"},
+            {"2004 a letter missing", e2004, "countryRadio", "Swizerland", "Switzerland",
+             "Swizerland: did you mean Switzerland?", "Switzerland"},
+            {"2025 h missing", e2025, "countryRadio", "Afganistan", "Afghanistan",
+             "Afganistan: did you mean Afghanistan?", "Afghanistan"},
+            {"2004 the beginning of a name", e2004, "countryRadio", "Falklands",
+             "Falkland Islands (Islas Malvinas)",
+             "Falklands: did you mean Falkland Islands (Islas Malvinas)?",
+             "Falkland Islands (Islas Malvinas)"},
+            {"2025 ö written as oe", e2025, "countryRadio", "Österreich", "Austria",
+             "Oesterreich: Austria", "Austria"},
+            {"2004 a capital, a letter missing", e2004, "capitalRadio", "Bejing", "Beijing",
+             "Bejing: did you mean Beijing?", "China"},
+            {"2025 a capital, two letters swapped", e2025, "capitalRadio", "Buenos Aries",
+             "Buenos Aires", "Buenos Aries: did you mean Buenos Aires?", "Argentina"},
+            {"2025 a code without its dot", e2025, "internetCodeRadio", "fr", ".fr", ".fr",
+             "France"},
+            {"2004 a misspelt other name", e2004, "countryRadio", "Deutchland", "Germany",
+             "Deutchland: did you mean Deutschland (Germany)?", "Germany"},
+            // Equally near: both named, neither selected nor opened.
+            {"2004 two Koreas", e2004, "countryRadio", "Kroea", "(none)",
+             "Kroea: did you mean Korea, North or Korea, South?", "(nothing)"},
+            // Near no name.
+            {"2004 Atlantis", e2004, "countryRadio", "Atlantis", "(none)", "", "(nothing)"},
+            {"2025 Narnia", e2025, "countryRadio", "Narnia", "(none)", "", "(nothing)"},
+            {"2025 random letters", e2025, "countryRadio", "Qzxjvwpk", "(none)", "", "(nothing)"},
+            {"2025 a capital of nowhere", e2025, "capitalRadio", "Minas Tirith", "(none)", "",
+             "(nothing)"},
         };
         for (const auto& c : cases)
             QTest::newRow(c.name) << c.edition << QString(c.mode) << QString::fromUtf8(c.typed)
@@ -131,6 +166,62 @@ private slots:
             QVERIFY(!Message(*window).isEmpty());
             QCOMPARE(Edit(*window)->selectedText(), typed);
         }
+    }
+
+    // Enter on a text that is equally near two names opens neither and says so.
+    void enterOnATieSaysWhichToChoose() {
+        const auto window = OpenMainWindow();
+        QVERIFY(window);
+        TypeText(*window, "Kroea");
+        QCOMPARE(EnterOpens(*window), QString("(nothing)"));
+        QCOMPARE(Message(*window), QString("Kroea: did you mean Korea, North or Korea, South? "
+                                           "Choose one in the list."));
+    }
+
+    // A misspelt name whose row its region took away: the list selects nothing, and
+    // Enter opens the row all the same.
+    void misspeltNameOfARowOutOfTheList() {
+        const auto window = OpenMainWindow();
+        QVERIFY(window);
+        Click(*window, "sortButton");
+        Click(*window, "sortCheck");
+        Click(RegionBox(*window, "South America"));
+        TypeText(*window, "Columbia");
+        QCOMPARE(Selected(*window), QString("(none)"));
+        QCOMPARE(Message(*window), QString("Columbia: did you mean Colombia?"));
+        QCOMPARE(EnterOpens(*window), QString("Colombia"));
+    }
+
+    // The names that the speakers of a language use, from CLDR, in their scripts.
+    void namesOfTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("opens");
+        const auto add = [](const char* language, const char* typed, const char* message,
+                            const char* opens) {
+            QTest::newRow(language)
+                << language << QString::fromUtf8(typed) << QString::fromUtf8(message) << opens;
+        };
+        add("es", "Corea del Sur", "Corea del Sur: Korea, South", "Korea, South");
+        add("ru", "Россия", "Россия: Russia", "Russia");
+        add("el", "Ελλάδα", "Ελλάδα: Greece", "Greece");
+        add("ar", "مصر", "مصر: Egypt", "Egypt");
+        add("zh", "中国", "中国: China", "China");
+        add("ja", "ドイツ", "ドイツ: Germany", "Germany");
+    }
+    void namesOfTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, opens);
+        const auto window =
+            OpenMainWindow(support::Facts2025(), support::BuildLanguages({language.toStdString()}));
+        QVERIFY(window);
+        TypeText(*window, typed);
+        QCOMPARE(Message(*window), message);
+        QCOMPARE(Edit(*window)->text(), typed);
+        QCOMPARE(EnterOpens(*window), opens);
     }
 
     // The list's entries and their count stay as they are: other names are not entries.

@@ -73,7 +73,7 @@ private slots:
                                                      "La Paz",
                                                      "Sucre",
                                                      "Juba",
-                                                     "Pristina (Prishtine, Prishtina)"}
+                                                     "Pristina"}
                                       << QStringList{"Kingston", "NA"};
         QTest::newRow("2025 internet")
             << &support::Facts2025() << "internetCodeRadio"

@@ -15,9 +15,12 @@
 #include <memory>
 #include <vector>
 
-// A main window of edition, shown, its first focus timer run.
-inline std::unique_ptr<MainWindow> OpenMainWindow(const Edition& edition = DefaultEdition()) {
-    auto dlg = std::make_unique<MainWindow>(std::string(), edition);
+// A main window of edition, finding names in languages besides the editions' own, shown,
+// its first focus timer run.
+inline std::unique_ptr<MainWindow>
+OpenMainWindow(const Edition& edition = DefaultEdition(),
+               names::LanguageChoice languages = names::LanguageChoice::OfUser()) {
+    auto dlg = std::make_unique<MainWindow>(std::string(), edition, std::move(languages));
     dlg->show();
     if (!QTest::qWaitForWindowActive(dlg.get()))
         return nullptr;
