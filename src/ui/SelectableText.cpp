@@ -47,7 +47,7 @@ void SelectableText::SetScrolls(bool scrolls) {
 }
 
 void SelectableText::SetText(const QString& text) {
-    // The same text again, as a data exchange writes it, keeps selection and scrolling.
+    // The same text again keeps the selection and the scrolling.
     if (text == this->text())
         return;
     AsLabelWithoutFocus([this, &text] { setText(text); });

@@ -152,7 +152,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop->Outer(main), PlacedAt(narrow, main), Settle);
         QVERIFY(PanelOutOfSight(main));
 
-        // The result window: its template's size, centred on the screen where the program
+        // The result window: its form's size, centred on the screen where the program
         // places it.
         QVERIFY(TypeWhenFocused(main, {"Return"}));
         XServer::Window result;
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Afghanistan", result), Patience);
 
-        // The About box: its template's size, 75 pixels shorter.
+        // The About box: its form's size, 75 pixels shorter than its design.
         QVERIFY(m_desktop->Click(main, FormGeometry("MainWindow", "aboutButton").center()));
         XServer::Window about;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, AboutTitle, about), Patience);
