@@ -119,6 +119,22 @@ private slots:
         QCOMPARE(version(), MUNDORA_VERSION);
     }
 
+    // The programs find their libraries where the system keeps them, never in the folder
+    // that they start in: neither the build's nor the installed ones carry a run path
+    // (an empty entry of one is the current folder).
+    void programsCarryNoRunPath() {
+        const InstalledTree tree(Prefix(), Prefix());
+        for (const QString& binary :
+             {tree.Program(), tree.YearsModule(),
+              QStringLiteral(MUNDORA_BUILD_DIR "/src/app/mundora"),
+              QStringLiteral(MUNDORA_BUILD_DIR "/src/app/" MUNDORA_YEARS_MODULE)}) {
+            const ToolRun dynamic = ToolRun::Of("readelf", {"--dynamic", binary});
+            QVERIFY2(dynamic.ok, qPrintable(dynamic.output));
+            QVERIFY2(!dynamic.output.contains("RPATH") && !dynamic.output.contains("RUNPATH"),
+                     qPrintable(binary + ":\n" + dynamic.output));
+        }
+    }
+
     void desktopEntryAndMetainfoAreValidAndAgree() {
         const InstalledTree tree(Prefix(), Prefix());
         const ToolRun entryCheck = ToolRun::Of("desktop-file-validate", {tree.DesktopEntry()});
