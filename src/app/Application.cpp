@@ -47,8 +47,6 @@ int Application::Run(const std::vector<std::string>& arguments) {
         return UsageError;
     }
 
-    // The warning has no owner window to take the program's icon from.
-    QApplication::setWindowIcon(res::LoadAppIcon());
     // Lets the desktop show the windows under the program's menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(MUNDORA_APP_ID));
 
@@ -62,6 +60,8 @@ int Application::Run(const std::vector<std::string>& arguments) {
         // silently, so that copies started together show one warning at most.
         if (m_warningMarker.Create(WarningMarkerName) == MarkerResult::AlreadyExists)
             return 0;
+        // The warning has no owner window to take the program's icon from.
+        QApplication::setWindowIcon(res::LoadAppIcon());
         ui::ShowWarning(LoadStringOrError(res::AlreadyLaunchedStringId),
                         LoadStringOrError(res::AppNameStringId));
         return 0;

@@ -99,7 +99,6 @@ MainWindow::MainWindow(std::string installDir, const Edition& edition,
     connect(m_ui->aboutButton, &QPushButton::clicked, this, &MainWindow::OnAboutButton);
 
     m_ui->message->hide();
-    setWindowIcon(res::LoadAppIcon());
     AddToCaption(m_edition.Caption());
     FinishForm();
     // Up and Down reach the window from wherever the focus is in it.
@@ -117,6 +116,17 @@ MainWindow::MainWindow(std::string installDir, const Edition& edition,
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    ui::FormDialog::paintEvent(event);
+    // The program's icon, for this window and every one after it, once the window has
+    // first shown: its pictures are decoded, and Qt's image plugins loaded, after what
+    // the user waits for.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(res::LoadAppIcon()); });
+    }
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

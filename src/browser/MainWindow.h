@@ -39,6 +39,7 @@ protected:
     void OnOK() override;
     // Up and Down move the list's selection wherever the focus is in the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Search modes and the list.
@@ -102,5 +103,6 @@ private:
     names::FoundRows m_found;
     QTimer m_focusTimer;
     bool m_panelOpen = false;
+    bool m_iconSet = false;
     RegionPanel m_regionPanel;
 };

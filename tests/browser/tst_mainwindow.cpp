@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(FindNumbered(*dlg, 1021), Find(*dlg, "countryRadio"));
         QCOMPARE(FindNumbered(*dlg, 1000), Edit(*dlg));
         QVERIFY(Entries(*dlg).contains("Taiwan"));
-        QVERIFY(!dlg->windowIcon().isNull());
+        // The program's icon, once the window has shown.
+        QTRY_VERIFY(!dlg->windowIcon().isNull());
     }
 
     // The caption names the edition unless it is the default one.
