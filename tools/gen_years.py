@@ -23,7 +23,7 @@ import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # the checkout stays clean when CTest runs the check
-from years import figures, names, report  # noqa: E402
+from years import coverage, figures, names, report  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 REPO = HERE.parent
@@ -46,22 +46,37 @@ def number(value):
     return int(text) if "." not in text else float(text)
 
 
-def entries(editions_texts):
-    """The figures of every fact, per edition, from {year: {field: text}}."""
+class Unyielded(Exception):
+    """Texts that gave neither a figure nor a gap with its reason."""
+
+
+def entries(code, editions_texts):
+    """The figures of every fact, per edition, from {year: {field: text}} of the entity
+    with that code. Fails where a text yields nothing."""
     facts = {fact.key: [] for fact in figures.FACTS}
+    unyielded = []
     for year, texts in sorted(editions_texts.items()):
-        for key, (field, result) in figures.read_edition(texts).items():
+        results = figures.read_edition(texts, year)
+        unyielded += [f"{code} {year} {key} ({field}): {texts[field]}"
+                      for key, field in figures.unyielded(texts, results)]
+        for key, (field, result) in results.items():
             entry = {"edition": year}
             if isinstance(result, figures.Figure):
                 entry["value"] = number(result.value)
                 if result.estimate is not None:
                     entry["estimate"] = result.estimate
-            else:
+            elif isinstance(result, figures.Gap):
                 entry["gap"] = result.reason
             if field != figures.FACTS_BY_KEY[key].field:
                 entry["from"] = field  # carried in another fact's text
+            covers = coverage.note(code, key, year, texts[field])
+            if covers:
+                entry["covers"] = covers
             entry["text"] = texts[field]
             facts[key].append(entry)
+    if unyielded:
+        raise Unyielded("texts that give neither a figure nor a gap with its reason:\n"
+                        + "\n".join(unyielded))
     return {key: values for key, values in facts.items() if values}
 
 
@@ -78,7 +93,7 @@ def entity(series, name_row):
         "editions": editions,
         "names": names.periods(names.names_by_edition(editions, archive_names, name_texts)),
         "capitals": names.periods(names.capitals_by_edition(editions, capital_texts)),
-        "facts": entries(years),
+        "facts": entries(series["fips"], years),
     }
 
 
@@ -90,7 +105,7 @@ def from_committed(committed):
             if "from" not in entry:
                 field = figures.FACTS_BY_KEY[key].field
                 texts.setdefault(entry["edition"], {})[field] = entry["text"]
-    return dict(committed, facts=entries(texts))
+    return dict(committed, facts=entries(committed["code"], texts))
 
 
 def entity_json(data):
@@ -155,13 +170,16 @@ def main(argv):
     parser.add_argument("--check", action="store_true", help="fail where an output is stale")
     args = parser.parse_args(argv[1:])
     source = args.data or DEFAULT_SOURCE
-    if not (source / SERIES).exists():
-        if args.data or not args.check:
-            sys.exit(f"{source / SERIES} is missing: name the shared data with --data")
-        print(f"{source} has no shared data: checking the figures of the committed texts")
-        entities = committed_entities()
-    else:
-        entities = generate(source)
+    try:
+        if not (source / SERIES).exists():
+            if args.data or not args.check:
+                sys.exit(f"{source / SERIES} is missing: name the shared data with --data")
+            print(f"{source} has no shared data: checking the figures of the committed texts")
+            entities = committed_entities()
+        else:
+            entities = generate(source)
+    except Unyielded as error:
+        sys.exit(str(error))
     written = outputs(entities)
     if not args.check:
         DATA.mkdir(parents=True, exist_ok=True)
