@@ -308,10 +308,27 @@ class Repairs(unittest.TestCase):
                                          2007: {"Population": text}})
         self.assertNotIn("covers", facts["population"][0])
         self.assertEqual(facts["population"][1]["covers"],
-                         "from here with the overseas regions; before, metropolitan France alone")
+                         "now with the overseas regions")
         # A change whose edition's text does not show it fails.
         with self.assertRaisesRegex(ValueError, "metropolitan France"):
             coverage.note("FR", "population", 2007, "63,713,926 (July 2007 est.)")
+
+
+class Rankings(unittest.TestCase):
+    def test_every_figure_of_a_fact_in_an_edition_under_that_editions_name(self):
+        zaire = {"code": "CG", "name": "Congo, Democratic Republic of the", "aggregate": False,
+                 "names": [[1990, 1996, "Zaire"], [1997, 2025, "Congo, Democratic Republic of "
+                                                               "the"]],
+                 "facts": {"population": [
+                     {"edition": 1995, "value": 44060636, "estimate": 1995, "text": "44,060,636"},
+                     {"edition": 1996, "gap": NA, "text": "NA"}]}}
+        world = {"code": "XX", "name": "World", "aggregate": True, "names": [[1990, 2025, None]],
+                 "facts": {"population": [{"edition": 1995, "value": 5733687096, "text": "x"}]}}
+        ranked = gen_years.rankings([zaire, world])
+        self.assertEqual(ranked, {("population", 1995): [
+            {"code": "CG", "name": "Zaire", "value": 44060636, "estimate": 1995,
+             "text": "44,060,636"},
+            {"code": "XX", "name": "World", "aggregate": True, "value": 5733687096, "text": "x"}]})
 
 
 class Names(unittest.TestCase):

@@ -19,11 +19,11 @@ class Change:
 CHANGES = [
     Change("FR", ("population", "area", "internet_users", "telephones_fixed",
                   "telephones_mobile"), 2007,
-           "from here with the overseas regions; before, metropolitan France alone",
+           "now with the overseas regions",
            "metropolitan France"),
-    Change("FR", ("population",), 2011, "from here with Mayotte, the fifth overseas region",
+    Change("FR", ("population",), 2011, "now with Mayotte",
            "five overseas regions"),
-    Change("FR", ("area",), 2011, "from here with Mayotte, the fifth overseas region",
+    Change("FR", ("area",), 2011, "now with Mayotte",
            "Mayotte"),
 ]
 
