@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RegKey.h"
+#include "support/OrdinaryUser.h"
 #include "support/SettingsSandbox.h"
 
 #include <QDirIterator>
@@ -9,10 +10,7 @@
 
 #include <functional>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -46,50 +44,6 @@ QMap<QString, QByteArray> Files(const QDir& home) {
             files[path] = ReadFile(entry.filePath());
     }
     return files;
-}
-
-// Lets the folders below root be emptied again.
-void MakeWritable(const QString& root) {
-    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ::chmod(QFile::encodeName(it.next()).constData(), 0700);
-}
-
-// The result of call made by an ordinary user, to whom root and everything below it
-// belong: this process, or when the tests run as root, a child that has become
-// "nobody". -1 when the child could not become it.
-long AsOrdinaryUser(const QString& root, const std::function<long()>& call) {
-    if (::geteuid() != 0)
-        return call();
-    const passwd* nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    ::lchown(QFile::encodeName(root).constData(), uid, gid);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ::lchown(QFile::encodeName(it.next()).constData(), uid, gid);
-
-    int result[2];
-    if (::pipe(result) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        long code = -1;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
-            code = call();
-        const bool sent = ::write(result[1], &code, sizeof(code)) == sizeof(code);
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(result[1]);
-    long code = -1;
-    if (child < 0 || ::read(result[0], &code, sizeof(code)) != sizeof(code))
-        code = -1;
-    ::close(result[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
-    return code;
 }
 
 } // namespace
