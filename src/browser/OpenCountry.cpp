@@ -8,6 +8,8 @@
 #include "ui/QtText.h"
 #include "ui/SortedListBox.h"
 
+#include <algorithm>
+
 namespace {
 
 // What the main window says when a text names nothing, in each search mode.
@@ -56,6 +58,24 @@ void MainWindow::OpenSelectedCountry() {
     }
     CountryWindow window(m_edition.Record(*row), m_edition.Clock(*row));
     window.SetYearsEntity(m_edition.Entity(*row));
+    // The years window compares with a country that this window's finding names.
+    window.SetYearsFinding(m_edition.Year(), [this](const QString& text) {
+        std::vector<CountryWindow::NamedEntity> found;
+        for (SearchMode mode :
+             {SearchMode::Country, SearchMode::Capital, SearchMode::InternetCode}) {
+            for (const names::NamedRow& named : m_nameFinder.RowsNamed(mode, text)) {
+                const std::string code(m_edition.Entity(named.Row));
+                if (!code.empty() &&
+                    std::none_of(found.begin(), found.end(),
+                                 [&](const auto& entity) { return entity.Code == code; }))
+                    found.push_back(
+                        {code, ui::ToQString(m_edition.Name(named.Row)).trimmed(), named.Name});
+            }
+            if (!found.empty())
+                break;
+        }
+        return found;
+    });
     m_searchEdit->setFocus();
     SelectEditText(0, 40);
     if (!selected.empty())

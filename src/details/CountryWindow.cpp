@@ -87,8 +87,16 @@ void CountryWindow::SetUp() {
 }
 
 void CountryWindow::OnYears() {
+    years::Context context{ui::ToQString(m_yearsEdition).toInt(), {}};
+    if (m_yearsFinder)
+        context.Finder = [finder = m_yearsFinder](const QString& text) {
+            QList<years::NamedEntity> named;
+            for (const NamedEntity& entity : finder(text))
+                named.append({ui::ToQString(entity.Code), entity.Name, entity.Matched});
+            return named;
+        };
     years::OpenYearsWindow(ui::ToQString(m_yearsEntity), ui::ToQString(m_record.Name).trimmed(),
-                           this);
+                           context, this);
 }
 
 void CountryWindow::ShowPictures() {

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class CapitalClock;
@@ -37,6 +39,19 @@ public:
     // The Factbook entity ("FR") whose years "Years..." shows; without one the button
     // stays hidden.
     void SetYearsEntity(std::string_view entity) { m_yearsEntity = entity; }
+    // What "Years..." lends the years window from the window that opens this one: the
+    // year of its edition ("2004"), and how it finds each Factbook entity that a text
+    // names: its code ("GM"), its name and the name matched ("Deutschland").
+    struct NamedEntity {
+        std::string Code;
+        QString Name;
+        QString Matched;
+    };
+    using EntityFinder = std::function<std::vector<NamedEntity>(const QString& text)>;
+    void SetYearsFinding(std::string_view edition, EntityFinder finder) {
+        m_yearsEdition = edition;
+        m_yearsFinder = std::move(finder);
+    }
 
     static constexpr QColor BackgroundColour{245, 255, 255};
 
@@ -113,6 +128,8 @@ private:
     const CountryRecord m_record;
     const std::unique_ptr<CapitalClock> m_clock;
     std::string m_yearsEntity;
+    std::string m_yearsEdition;
+    EntityFinder m_yearsFinder;
     QTimer m_pictureTimer;
     QTimer m_clockTimer;
     int m_detailValueBoxId = 0; // the row that the detail box shows last
