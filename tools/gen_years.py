@@ -71,7 +71,7 @@ def entries(code, editions_texts):
                 entry["gap"] = result.reason
             if field != figures.FACTS_BY_KEY[key].field:
                 entry["from"] = field  # carried in another fact's text
-            covers = coverage.note(code, key, year, texts[field])
+            covers = coverage.note(code, key, year, texts[field], texts)
             if covers:
                 entry["covers"] = covers
             entry["text"] = texts[field]

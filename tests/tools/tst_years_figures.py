@@ -311,7 +311,12 @@ class Repairs(unittest.TestCase):
                          "now with the overseas regions")
         # A change whose edition's text does not show it fails.
         with self.assertRaisesRegex(ValueError, "metropolitan France"):
-            coverage.note("FR", "population", 2007, "63,713,926 (July 2007 est.)")
+            coverage.note("FR", "population", 2007, "63,713,926 (July 2007 est.)", {})
+        # Another field's text may show it: Germany's area of 1991, for its population.
+        area = ("356,910 km2; land area: 349,520 km2; comprises the formerly separate Federal "
+                "Republic of Germany, the German Democratic Republic, and Berlin")
+        self.assertEqual(coverage.note("GM", "population", 1991, "79,548,498 (July 1991)",
+                                       {"Area": area}), "now with the former East Germany")
 
 
 class Rankings(unittest.TestCase):
