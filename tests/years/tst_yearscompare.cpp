@@ -280,6 +280,8 @@ private slots:
                 QCOMPARE(panel->Add(Fixture()(name).first()), QString());
             const QChart* chart = france.window.findChild<years::FactChart*>("chart")->chart();
             const QColor background = chart->backgroundBrush().color();
+            QCOMPARE(background, palette.color(QPalette::Base));
+            QCOMPARE(chart->legend()->labelColor(), palette.color(QPalette::Text));
             int lines = 0;
             for (QAbstractSeries* series : chart->series()) {
                 if (auto* line = qobject_cast<QLineSeries*>(series)) {
