@@ -58,13 +58,24 @@ RankView::RankView(const EntityYears& own, const QString& ownName, int firstEdit
                    QWidget* parent)
     : QWidget(parent)
     , m_ownCode(own.Code)
-    , m_ownName(ownName) {
+    , m_ownName(ownName)
+    , m_firstEdition(firstEdition >= FirstEdition && firstEdition <= LastEdition ? firstEdition
+                                                                                 : 0) {}
+
+void RankView::BuildParts() {
+    m_model = new RankTableModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(RankTableModel::SortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_sorted->setSortLocaleAware(true);
+
     m_editions = new QComboBox;
     m_editions->setObjectName(QStringLiteral("rankEdition"));
-    if (firstEdition >= FirstEdition && firstEdition <= LastEdition)
-        m_editions->addItem(QString::number(firstEdition), firstEdition);
+    if (m_firstEdition)
+        m_editions->addItem(QString::number(m_firstEdition), m_firstEdition);
     for (int edition = LastEdition; edition >= FirstEdition; --edition) {
-        if (edition != firstEdition)
+        if (edition != m_firstEdition)
             m_editions->addItem(QString::number(edition), edition);
     }
     connect(m_editions, &QComboBox::currentIndexChanged, this, &RankView::Refresh);
@@ -80,12 +91,6 @@ RankView::RankView(const EntityYears& own, const QString& ownName, int firstEdit
     m_place->setWordWrap(true);
     m_place->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_model = new RankTableModel(this);
-    m_sorted = new QSortFilterProxyModel(this);
-    m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(RankTableModel::SortRole);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
-    m_sorted->setSortLocaleAware(true);
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("ranking"));
     m_table->setModel(m_sorted);
@@ -125,6 +130,10 @@ RankView::RankView(const EntityYears& own, const QString& ownName, int firstEdit
     layout->addWidget(Caption(QStringLiteral("Ran&king:"), m_table), 2, 0, 1, 6);
     layout->addWidget(m_table, 3, 0, 1, 6);
     layout->setRowStretch(3, 1);
+    // Made while the view comes to show: its parts show with it, laid out at once.
+    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        part->show();
+    layout->activate();
 }
 
 void RankView::ShowFact(const Fact& fact) {
@@ -135,27 +144,37 @@ void RankView::ShowFact(const Fact& fact) {
 }
 
 void RankView::ChooseEdition(int edition) {
+    if (!m_editions) {
+        m_firstEdition = edition;
+        return;
+    }
     const int index = m_editions->findData(edition);
     if (index >= 0)
         m_editions->setCurrentIndex(index);
 }
 
 int RankView::Edition() const {
-    return m_editions->currentData().toInt();
+    if (m_editions)
+        return m_editions->currentData().toInt();
+    return m_firstEdition ? m_firstEdition : LastEdition;
 }
 
 QString RankView::PlaceText() const {
-    return m_place->text();
+    return m_place ? m_place->text() : QString();
 }
 
 void RankView::showEvent(QShowEvent* event) {
+    // Its parts are made when they first show: a window whose ranking is never looked
+    // at does not pay for them.
+    if (!m_table)
+        BuildParts();
     QWidget::showEvent(event);
     if (m_stale)
         Refresh();
 }
 
 void RankView::Refresh() {
-    if (!isVisible()) {
+    if (!isVisible() || !m_table) {
         m_stale = true;
         return;
     }
@@ -218,11 +237,13 @@ void RankView::OnSortChosen(int index) {
 }
 
 void RankView::CopyRanking() const {
-    if (m_model->rowCount())
+    if (m_model && m_model->rowCount())
         QGuiApplication::clipboard()->setText(m_model->ToTabSeparated(RowsShown()));
 }
 
 QString RankView::SaveCsvTo(const QString& path) const {
+    if (!m_model)
+        return QStringLiteral("no ranking shows");
     return SaveFile(path, m_model->ToCsv(RowsShown()).toUtf8());
 }
 

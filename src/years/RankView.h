@@ -19,7 +19,8 @@ class RankTableModel;
 // first, as the Factbook's rank-order pages listed them; a line says where the window's
 // own entity stands ("France: 23rd of 238"). The table sorts by any column, by its
 // header or by "Sort by"; Ctrl+C copies it as shown, "Save as CSV..." writes it for
-// spreadsheets. It reads its data only while it shows.
+// spreadsheets. It makes its parts when it first shows, and reads its data only while
+// it shows.
 class RankView : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildParts();
     // Ranks the fact in the edition chosen, once the view shows.
     void Refresh();
     // The rows of the model in the order shown.
@@ -57,6 +59,7 @@ private:
 
     const QString m_ownCode;
     const QString m_ownName;
+    int m_firstEdition; // until the chooser is made, the edition it starts on; 0 for the latest
     Fact m_fact;
     bool m_stale = true;
     QComboBox* m_editions = nullptr;

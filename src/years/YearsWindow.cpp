@@ -100,6 +100,8 @@ void YearsWindow::Build(const Context& context) {
 
     m_views = new QTabWidget;
     m_views->setObjectName(QStringLiteral("views"));
+    // No frame around the views: the window draws less as it opens.
+    m_views->setDocumentMode(true);
     m_views->addTab(BuildFiguresPanel(context), QStringLiteral("Through the &years"));
     m_rank = new RankView(*m_entity, m_shownName, context.Edition);
     m_rank->setObjectName(QStringLiteral("rank"));
@@ -269,10 +271,11 @@ QWidget* YearsWindow::BuildFiguresPanel(const Context& context) {
             [this](int, int edition) { m_table->selectRow(m_model->RowOf(edition)); });
 
     // Without the program's finding there is no country to compare with.
-    m_compare = new ComparePanel(context.Finder, m_entity->Code);
-    m_compare->setObjectName(QStringLiteral("comparePanel"));
-    m_compare->setVisible(static_cast<bool>(context.Finder));
-    connect(m_compare, &ComparePanel::Changed, this, [this] { ShowFact(CurrentFact()); });
+    if (context.Finder) {
+        m_compare = new ComparePanel(context.Finder, m_entity->Code);
+        m_compare->setObjectName(QStringLiteral("comparePanel"));
+        connect(m_compare, &ComparePanel::Changed, this, [this] { ShowFact(CurrentFact()); });
+    }
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);
@@ -281,7 +284,8 @@ QWidget* YearsWindow::BuildFiguresPanel(const Context& context) {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(m_chartPages, 1);
     chartLayout->addWidget(m_edition);
-    chartLayout->addWidget(m_compare);
+    if (m_compare)
+        chartLayout->addWidget(m_compare);
     auto* tablePart = new QWidget;
     auto* tableLayout = new QVBoxLayout(tablePart);
     tableLayout->setContentsMargins(0, 0, 0, 0);
@@ -344,7 +348,8 @@ void YearsWindow::ShowFact(int index) {
 
 QList<EntitySeries> YearsWindow::ShownSeries(int fact) const {
     QList<EntitySeries> shown{{m_shownName, m_entity->Facts[fact], m_entity->Editions, {}}};
-    for (const ComparePanel::Compared& compared : m_compare->Shown())
+    for (const ComparePanel::Compared& compared :
+         m_compare ? m_compare->Shown() : QList<ComparePanel::Compared>())
         shown.append({compared.Name, compared.Years.Facts.value(fact), compared.Years.Editions,
                       compared.Colour});
     return shown;
