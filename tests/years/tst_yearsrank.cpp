@@ -184,6 +184,9 @@ private slots:
         QFETCH(int, program);
         QFETCH(QStringList, first);
         YearsWindow window("FR", "France", Context{program, {}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
         auto* editions = window.findChild<QComboBox*>("rankEdition");
         QCOMPARE(editions->count(), 36);
         QStringList shown;
