@@ -25,6 +25,10 @@ constexpr std::array<QRgb, ComparePanel::MostShown - 1> Colours = {
     0xE69F00, 0x009E73, 0xCC79A7, 0xD55E00, 0x56B4E9, 0x999933, 0x882255,
 };
 
+QString TooMany() {
+    return QStringLiteral("%1 countries at most: remove one first").arg(ComparePanel::MostShown);
+}
+
 QIcon Swatch(const QColor& colour) {
     QPixmap swatch(12, 12);
     swatch.fill(colour);
@@ -74,7 +78,7 @@ QString ComparePanel::Refusal(const NamedEntity& entity) const {
             return QStringLiteral("%1 is compared already").arg(entity.Name);
     }
     if (m_compared.size() + 1 >= MostShown)
-        return QStringLiteral("%1 countries at most: remove one first").arg(MostShown);
+        return TooMany();
     if (!LoadEntityYears(code))
         return QStringLiteral("The Factbook's editions have no years of %1").arg(entity.Name);
     return {};
@@ -131,10 +135,7 @@ void ComparePanel::ShowList() {
             new QListWidgetItem(Swatch(ReadableOn(compared.Colour, background)), compared.Name));
     m_remove->setEnabled(!m_compared.isEmpty());
     m_add->setEnabled(m_compared.size() + 1 < MostShown);
-    m_add->setToolTip(
-        m_add->isEnabled()
-            ? QString()
-            : QStringLiteral("%1 countries at most: remove one first").arg(MostShown));
+    m_add->setToolTip(m_add->isEnabled() ? QString() : TooMany());
 }
 
 void ComparePanel::changeEvent(QEvent* event) {

@@ -23,7 +23,8 @@ struct FactPoint {
     int Edition = 0;
     std::optional<double> Value;
     int Estimate = 0; // the year the text dates the figure to; 0 where it gives none
-    QString Gap;      // "NA", "other measure", "no figure", "not read"; empty with a value
+    QString Gap;      // "NA", "other measure", "measure not stated", "no figure", "not read";
+                      // empty with a value
     QString Text;     // the Factbook's own text
     QString Covers;   // from this edition on the figure covers more: "now with Mayotte"
 };

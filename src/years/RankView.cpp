@@ -159,10 +159,6 @@ int RankView::Edition() const {
     return m_firstEdition ? m_firstEdition : LastEdition;
 }
 
-QString RankView::PlaceText() const {
-    return m_place ? m_place->text() : QString();
-}
-
 void RankView::showEvent(QShowEvent* event) {
     // Its parts are made when they first show: a window whose ranking is never looked
     // at does not pay for them.
@@ -241,12 +237,6 @@ void RankView::CopyRanking() const {
         QGuiApplication::clipboard()->setText(m_model->ToTabSeparated(RowsShown()));
 }
 
-QString RankView::SaveCsvTo(const QString& path) const {
-    if (!m_model)
-        return QStringLiteral("no ranking shows");
-    return SaveFile(path, m_model->ToCsv(RowsShown()).toUtf8());
-}
-
 void RankView::SaveAsCsv() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("%1 %2.csv").arg(m_fact.Title).arg(Edition());
@@ -255,7 +245,8 @@ void RankView::SaveAsCsv() {
                                                       QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const QString error = SaveCsvTo(path); !error.isEmpty())
+    const QString error = SaveFile(path, m_model->ToCsv(RowsShown()).toUtf8());
+    if (!error.isEmpty())
         QMessageBox::warning(this, QStringLiteral("Save as CSV"),
                              QStringLiteral("The ranking could not be saved as %1: %2. A file "
                                             "that was there is as it was.")

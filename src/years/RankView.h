@@ -33,16 +33,12 @@ public:
     void ShowFact(const Fact& fact);
     void ChooseEdition(int edition);
     int Edition() const;
-    // What the view shows, as its line says it.
-    QString PlaceText() const;
 
     // Puts the table on the clipboard as tab-separated text, in the order shown.
     void CopyRanking() const;
-    // Asks where, then writes the table as CSV; says so where it fails.
+    // Asks where, then writes the table as CSV, whole or not at all; says so where it
+    // cannot.
     void SaveAsCsv();
-    // Writes the table as CSV to path as a whole or not at all; empty on success, else
-    // why not.
-    QString SaveCsvTo(const QString& path) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

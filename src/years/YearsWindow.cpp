@@ -318,6 +318,7 @@ void YearsWindow::ShowFact(int index) {
     QStringList others;
     for (qsizetype line = 1; line < shown.size(); ++line)
         others << shown[line].Name;
+    const QString compared = others.join(QStringLiteral(", "));
     const bool figures = std::any_of(shown.begin(), shown.end(), [](const EntitySeries& line) {
         return line.Series.HasFigures();
     });
@@ -331,17 +332,14 @@ void YearsWindow::ShowFact(int index) {
                                   : QStringLiteral(" The table shows the texts it gives.")));
         m_chartPages->setCurrentWidget(m_noFigures);
     }
-    const QString beside = others.isEmpty()
-                               ? QString()
-                               : QStringLiteral(", beside ") + others.join(QStringLiteral(", "));
     m_chart->setAccessibleName(QStringLiteral("Chart of ") + series.Of.Title);
-    m_table->setAccessibleName(series.Of.Title + QStringLiteral(" of ") + m_shownName +
-                               QStringLiteral(" by edition") + beside);
+    m_table->setAccessibleName(
+        series.Of.Title + QStringLiteral(" of ") + m_shownName + QStringLiteral(" by edition") +
+        (compared.isEmpty() ? QString() : QStringLiteral(", beside ") + compared));
     m_missing->setText(MissingText(series));
     m_chart->setAccessibleDescription(
         SpanText(series) + m_missing->text() +
-        (others.isEmpty() ? QString()
-                          : QStringLiteral(" Compared with %1.").arg(others.join(u", "))));
+        (compared.isEmpty() ? QString() : QStringLiteral(" Compared with %1.").arg(compared)));
     m_edition->clear();
     m_table->scrollToTop();
 }
