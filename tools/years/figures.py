@@ -197,7 +197,7 @@ MEASURE_IN_TITLE = 2005
 PURCHASING_POWER = re.compile(r"purchasing power (?:parity|equivalent)")
 # What the Population texts of 1990-1992 say of the growth rate: "0.4% (1990)", "- 0.3%",
 # "--0.5%" (falling), "NEGL%" (negligible, which later editions write "0%"), "NA",
-# "0.4" without its sign.
+# "0.4" without "%".
 GROWTH_MENTION = re.compile(r"\bgrowth rate\b")
 GROWTH_IN_POPULATION = re.compile(
     r"growth rate (?:(?P<na>NA)|(?P<negligible>NEGL)|(?P<minus>-\s?-?)?(?P<number>\d+(?:\.\d+)?))"
