@@ -65,6 +65,20 @@ years=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid
     --name '^France through the years$' | head -n 1 || true)
 if [ -n "$years" ]; then
     grab "$years" years-window.png
+    # Rank (Alt+R): every country by population in the program's edition.
+    xdotool windowfocus --sync "$years" key alt+r
+    grab "$years" years-rank.png
+    # Back to the years (Alt+Y), then Compare with... (Alt+M) Germany, by its own name,
+    # and Poland and Ukraine.
+    xdotool windowfocus --sync "$years" key alt+y
+    for name in Deutschland Poland Ukraine; do
+        xdotool windowfocus --sync "$years" key alt+m
+        compare=$(window '^Compare with$')
+        xdotool windowfocus --sync "$compare" type --delay 50 "$name"
+        xdotool windowfocus --sync "$compare" key Return
+        sleep 1
+    done
+    grab "$years" years-compare.png
     xdotool windowfocus --sync "$years" key Escape
 else
     echo "no years window: the country window offers no \"Years...\" yet" >&2

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     if (which == QLatin1String("bare")) {
         BareYearsDialog dialog(france);
         dialog.exec();
-    } else if (!years::OpenYearsWindow(QStringLiteral("FR"), QStringLiteral("France"), &owner,
+    } else if (!years::OpenYearsWindow(QStringLiteral("FR"), QStringLiteral("France"), {}, &owner,
                                        QStringLiteral(MUNDORA_YEARS_MODULE_DIR))) {
         return 1;
     }

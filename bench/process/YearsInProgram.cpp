@@ -10,6 +10,6 @@
 #else
 #include "years/OpenYears.h"
 
-[[gnu::used]] bool (*const KeptYearsLoader)(const QString&, const QString&,
+[[gnu::used]] bool (*const KeptYearsLoader)(const QString&, const QString&, const years::Context&,
                                             QWidget*) = &years::OpenYearsWindow;
 #endif

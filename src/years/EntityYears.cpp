@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "years/EntityYears.h"
 
-#include <QFile>
+#include "years/DataFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,16 +14,9 @@ namespace years {
 
 namespace {
 
-QJsonDocument ReadData(const QString& name) {
-    QFile file(QStringLiteral(":/years/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll());
-}
-
 QList<Fact> ReadFacts() {
     QList<Fact> facts;
-    for (const QJsonValue& value : ReadData(QStringLiteral("facts.json")).array()) {
+    for (const QJsonValue& value : ReadDataFile(QStringLiteral("facts.json")).array()) {
         const QJsonObject fact = value.toObject();
         facts.append({fact[u"key"].toString(), fact[u"title"].toString(), fact[u"unit"].toString(),
                       fact[u"prefix"].toString(), fact[u"suffix"].toString()});
@@ -40,8 +34,9 @@ QList<Period> ReadPeriods(const QJsonArray& periods) {
 }
 
 FactPoint ReadPoint(const QJsonObject& point) {
-    FactPoint read{point[u"edition"].toInt(), std::nullopt, point[u"estimate"].toInt(),
-                   point[u"gap"].toString(), point[u"text"].toString()};
+    FactPoint read{point[u"edition"].toInt(),  std::nullopt,
+                   point[u"estimate"].toInt(), point[u"gap"].toString(),
+                   point[u"text"].toString(),  point[u"covers"].toString()};
     if (point.contains(u"value"))
         read.Value = point[u"value"].toDouble();
     return read;
@@ -54,26 +49,39 @@ bool FactSeries::HasFigures() const {
                        [](const FactPoint& point) { return point.Value.has_value(); });
 }
 
+const FactPoint* FactSeries::PointOf(int edition) const {
+    for (const FactPoint& point : Points) {
+        if (point.Edition == edition)
+            return &point;
+    }
+    return nullptr;
+}
+
+const QList<Fact>& AllFacts() {
+    static const QList<Fact> facts = ReadFacts();
+    return facts;
+}
+
 std::optional<EntityYears> LoadEntityYears(const QString& code) {
     // A code names a file of the data: two letters and nothing else.
     static const QRegularExpression factbookCode(QStringLiteral("^[A-Z]{2}$"));
     const QString upper = code.toUpper();
     if (!factbookCode.match(upper).hasMatch())
         return std::nullopt;
-    const QJsonObject data = ReadData(upper + QStringLiteral(".json")).object();
+    const QJsonObject data = ReadDataFile(upper + QStringLiteral(".json")).object();
     if (data.isEmpty())
         return std::nullopt;
 
     EntityYears entity;
     entity.Code = data[u"code"].toString();
     entity.Name = data[u"name"].toString();
+    entity.Aggregate = data[u"aggregate"].toBool();
     for (const QJsonValue& edition : data[u"editions"].toArray())
         entity.Editions.append(edition.toInt());
     entity.Names = ReadPeriods(data[u"names"].toArray());
     entity.Capitals = ReadPeriods(data[u"capitals"].toArray());
-    static const QList<Fact> allFacts = ReadFacts();
     const QJsonObject facts = data[u"facts"].toObject();
-    for (const Fact& fact : allFacts) {
+    for (const Fact& fact : AllFacts()) {
         FactSeries series{fact, {}};
         for (const QJsonValue& point : facts[fact.Key].toArray())
             series.Points.append(ReadPoint(point.toObject()));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "years/FactChart.h"
 
+#include "years/ReadableColour.h"
 #include "years/ValueText.h"
 
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -29,11 +32,11 @@ int EditionAt(const QPointF& point) {
 FactChart::FactChart(QWidget* parent)
     : QChartView(new QChart, parent)
     , m_editions(new QValueAxis)
-    , m_values(new QValueAxis)
-    , m_points(new QScatterSeries) {
+    , m_values(new QValueAxis) {
     setRenderHint(QPainter::Antialiasing);
     QChart* plot = chart();
     plot->legend()->hide();
+    plot->legend()->setAlignment(Qt::AlignBottom);
     plot->setBackgroundRoundness(0);
     // The axis always spans every edition, so that a fact that starts late shows it.
     m_editions->setRange(FirstEdition - 0.5, LastEdition + 0.5);
@@ -47,6 +50,7 @@ FactChart::FactChart(QWidget* parent)
     QFont title = font();
     title.setBold(true);
     plot->setTitleFont(title);
+    plot->legend()->setFont(font());
     for (QValueAxis* axis : {m_editions, m_values}) {
         axis->setLabelsFont(font());
         axis->setTitleFont(font());
@@ -54,21 +58,6 @@ FactChart::FactChart(QWidget* parent)
     }
     plot->addAxis(m_editions, Qt::AlignBottom);
     plot->addAxis(m_values, Qt::AlignLeft);
-    m_points->setMarkerSize(8);
-    m_points->setBorderColor(Qt::transparent);
-    AddSeries(m_points);
-    // Queued: a point marked in answer would remake the marker items while one of them
-    // still handles its event.
-    connect(
-        m_points, &QScatterSeries::hovered, this,
-        [this](const QPointF& point, bool over) {
-            emit EditionHovered(over ? EditionAt(point) : 0);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_points, &QScatterSeries::clicked, this,
-        [this](const QPointF& point) { emit EditionClicked(EditionAt(point)); },
-        Qt::QueuedConnection);
     Recolour();
 }
 
@@ -78,78 +67,115 @@ void FactChart::AddSeries(QXYSeries* series) {
     series->attachAxis(m_values);
 }
 
-void FactChart::ClearSeries() {
-    for (QLineSeries* line : m_lines) {
-        chart()->removeSeries(line);
-        delete line;
-    }
+void FactChart::Clear() {
+    chart()->removeAllSeries(); // and deletes them
     m_lines.clear();
-    m_points->clear();
 }
 
-void FactChart::ShowSeries(const FactSeries& series, const QString& entity) {
-    ClearSeries();
+void FactChart::AddLine(const EntitySeries& entity, double divisor) {
+    const int line = static_cast<int>(m_lines.size());
+    Line added{new QScatterSeries, {}, entity.Colour};
+    added.Points->setName(entity.Name);
+    added.Points->setMarkerSize(8);
+    added.Points->setBorderColor(Qt::transparent);
+    // One run per stretch of editions that follow one another with the same coverage: a
+    // gap stays a gap, and no line joins figures of different areas.
+    QLineSeries* run = nullptr;
+    int previous = 0;
+    for (const FactPoint& point : entity.Series.Points) {
+        if (!point.Value) {
+            run = nullptr;
+            continue;
+        }
+        const QPointF at(point.Edition, *point.Value / divisor);
+        added.Points->append(at);
+        if (!run || point.Edition != previous + 1 || !point.Covers.isEmpty()) {
+            run = new QLineSeries;
+            added.Runs.append(run);
+        }
+        run->append(at);
+        previous = point.Edition;
+    }
+    // Queued: a point marked in answer would remake the marker items while one of them
+    // still handles its event.
+    connect(
+        added.Points, &QScatterSeries::hovered, this,
+        [this, line](const QPointF& point, bool over) {
+            emit PointHovered(line, over ? EditionAt(point) : 0);
+        },
+        Qt::QueuedConnection);
+    connect(
+        added.Points, &QScatterSeries::clicked, this,
+        [this, line](const QPointF& point) { emit PointClicked(line, EditionAt(point)); },
+        Qt::QueuedConnection);
+    m_lines.append(added);
+}
+
+void FactChart::ShowLines(const QList<EntitySeries>& lines) {
+    Clear();
     double low = 0;
     double high = 0;
     bool first = true;
-    for (const FactPoint& point : series.Points) {
-        if (!point.Value)
-            continue;
-        low = first ? *point.Value : std::min(low, *point.Value);
-        high = first ? *point.Value : std::max(high, *point.Value);
-        first = false;
+    for (const EntitySeries& entity : lines) {
+        for (const FactPoint& point : entity.Series.Points) {
+            if (!point.Value)
+                continue;
+            low = first ? *point.Value : std::min(low, *point.Value);
+            high = first ? *point.Value : std::max(high, *point.Value);
+            first = false;
+        }
     }
     const AxisScale scale = ScaleFor(std::max(std::abs(low), std::abs(high)));
-
-    // One line per run of editions that follow one another: a gap stays a gap.
-    QLineSeries* line = nullptr;
-    int previous = 0;
-    for (const FactPoint& point : series.Points) {
-        if (!point.Value) {
-            line = nullptr;
-            continue;
-        }
-        const QPointF at(point.Edition, *point.Value / scale.Divisor);
-        m_points->append(at);
-        if (!line || point.Edition != previous + 1) {
-            line = new QLineSeries;
-            m_lines.append(line);
-        }
-        line->append(at);
-        previous = point.Edition;
-    }
+    for (const EntitySeries& entity : lines)
+        AddLine(entity, scale.Divisor);
     // The lines go under the points, which take the pointer: a chart draws its series
-    // in the order it got them.
-    chart()->removeSeries(m_points);
-    for (QLineSeries* run : m_lines)
-        AddSeries(run);
-    AddSeries(m_points);
+    // in the order it got them. Only the points stand in the legend.
+    for (const Line& line : m_lines) {
+        for (QLineSeries* run : line.Runs)
+            AddSeries(run);
+    }
+    for (const Line& line : m_lines)
+        AddSeries(line.Points);
+    for (const Line& line : m_lines) {
+        for (QLineSeries* run : line.Runs) {
+            for (QLegendMarker* marker : chart()->legend()->markers(run))
+                marker->setVisible(false);
+        }
+    }
+    chart()->legend()->setVisible(lines.size() > 1);
 
     const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.1, 1.0);
     // A margin keeps the points off the frame, but takes no figure of a count below zero.
     const double bottom = low >= 0 ? std::max(low - margin, 0.0) : low - margin;
     m_values->setRange(bottom / scale.Divisor, (high + margin) / scale.Divisor);
     m_values->applyNiceNumbers();
-    const QString unit =
-        scale.Word.isEmpty() ? series.Of.Unit : series.Of.Unit + QStringLiteral(", ") + scale.Word;
-    m_values->setTitleText(unit);
-    chart()->setTitle(series.Of.Title + QStringLiteral(" of ") + entity);
+    const Fact& fact = lines.isEmpty() ? Fact() : lines.first().Series.Of;
+    m_values->setTitleText(scale.Word.isEmpty() ? fact.Unit
+                                                : fact.Unit + QStringLiteral(", ") + scale.Word);
+    chart()->setTitle(lines.size() == 1 ? fact.Title + QStringLiteral(" of ") + lines.first().Name
+                                        : fact.Title);
     Recolour(); // the new lines
 }
 
 void FactChart::MarkEdition(int edition) {
-    m_points->deselectAllPoints();
-    const QList<QPointF> points = m_points->points();
-    for (int index = 0; index < points.size(); ++index) {
-        if (EditionAt(points[index]) == edition)
-            m_points->selectPoint(index);
+    if (m_lines.isEmpty())
+        return;
+    QScatterSeries* points = m_lines.first().Points;
+    points->deselectAllPoints();
+    const QList<QPointF> shown = points->points();
+    for (int index = 0; index < shown.size(); ++index) {
+        if (EditionAt(shown[index]) == edition)
+            points->selectPoint(index);
     }
 }
 
-QPoint FactChart::PointOf(int edition) const {
-    for (const QPointF& point : m_points->points()) {
+QPoint FactChart::PointOf(int edition, int line) const {
+    if (line < 0 || line >= m_lines.size())
+        return {};
+    QScatterSeries* points = m_lines[line].Points;
+    for (const QPointF& point : points->points()) {
         if (EditionAt(point) == edition)
-            return mapFromScene(chart()->mapToPosition(point, m_points));
+            return mapFromScene(chart()->mapToPosition(point, points));
     }
     return {};
 }
@@ -164,12 +190,13 @@ void FactChart::Recolour() {
     const QPalette colours = palette();
     const QColor text = colours.color(QPalette::Text);
     const QColor grid = colours.color(QPalette::Mid);
-    const QColor accent = colours.color(QPalette::Highlight);
+    const QColor base = colours.color(QPalette::Base);
     QChart* plot = chart();
     plot->setBackgroundBrush(colours.brush(QPalette::Base));
     plot->setBackgroundPen(Qt::NoPen);
     plot->setPlotAreaBackgroundVisible(false);
     plot->setTitleBrush(text);
+    plot->legend()->setLabelColor(text);
     setBackgroundBrush(colours.brush(QPalette::Base));
     for (QValueAxis* axis : {m_editions, m_values}) {
         axis->setLabelsBrush(text);
@@ -177,12 +204,16 @@ void FactChart::Recolour() {
         axis->setLinePenColor(grid);
         axis->setGridLineColor(grid);
     }
-    m_points->setColor(accent);
-    m_points->setSelectedColor(colours.color(QPalette::Text));
-    for (QLineSeries* line : m_lines) {
-        QPen pen(accent);
-        pen.setWidthF(2);
-        line->setPen(pen);
+    for (const Line& line : m_lines) {
+        const QColor colour = line.Colour.isValid() ? ReadableOn(line.Colour, base)
+                                                    : colours.color(QPalette::Highlight);
+        line.Points->setColor(colour);
+        line.Points->setSelectedColor(text);
+        for (QLineSeries* run : line.Runs) {
+            QPen pen(colour);
+            pen.setWidthF(2);
+            run->setPen(pen);
+        }
     }
 }
 

@@ -37,12 +37,14 @@ CreateFunction LoadModule(const QString& folder, QString& error) {
 
 } // namespace
 
-bool OpenYearsWindow(const QString& code, const QString& shownName, QWidget* parent) {
-    return OpenYearsWindow(code, shownName, parent, QCoreApplication::applicationDirPath());
+bool OpenYearsWindow(const QString& code, const QString& shownName, const Context& context,
+                     QWidget* parent) {
+    return OpenYearsWindow(code, shownName, context, parent,
+                           QCoreApplication::applicationDirPath());
 }
 
-bool OpenYearsWindow(const QString& code, const QString& shownName, QWidget* parent,
-                     const QString& moduleFolder) {
+bool OpenYearsWindow(const QString& code, const QString& shownName, const Context& context,
+                     QWidget* parent, const QString& moduleFolder) {
     QString error;
     const CreateFunction create = LoadModule(moduleFolder, error);
     if (!create) {
@@ -51,7 +53,7 @@ bool OpenYearsWindow(const QString& code, const QString& shownName, QWidget* par
         ui::ShowWarning(text.toStdString(), res::LoadStringResource(res::AppNameStringId), parent);
         return false;
     }
-    const std::unique_ptr<QDialog> window(create(code, shownName, parent));
+    const std::unique_ptr<QDialog> window(create(code, shownName, context, parent));
     window->exec();
     return true;
 }

@@ -9,6 +9,8 @@ extern "C" Q_DECL_EXPORT const char* mundora_years_version() {
 }
 
 extern "C" Q_DECL_EXPORT QDialog* mundora_years_create(const QString& code,
-                                                       const QString& shownName, QWidget* parent) {
-    return new years::YearsWindow(code, shownName, parent);
+                                                       const QString& shownName,
+                                                       const years::Context& context,
+                                                       QWidget* parent) {
+    return new years::YearsWindow(code, shownName, context, parent);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "years/Context.h"
+
 class QDialog;
 class QString;
 class QWidget;
@@ -13,6 +15,7 @@ inline constexpr char VersionSymbol[] = "mundora_years_version";
 inline constexpr char CreateSymbol[] = "mundora_years_create";
 
 using VersionFunction = const char* (*)();
-using CreateFunction = QDialog* (*)(const QString& code, const QString& shownName, QWidget* parent);
+using CreateFunction = QDialog* (*)(const QString& code, const QString& shownName,
+                                    const Context& context, QWidget* parent);
 
 } // namespace years

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "years/YearsWindow.h"
 
+#include "years/ComparePanel.h"
 #include "years/FactChart.h"
 #include "years/FactTableModel.h"
+#include "years/RankView.h"
 #include "years/ValueText.h"
 
 #include <QClipboard>
@@ -16,10 +18,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace years {
 
@@ -43,14 +48,15 @@ QLabel* WrappedLabel() {
 
 } // namespace
 
-YearsWindow::YearsWindow(const QString& code, const QString& shownName, QWidget* parent)
+YearsWindow::YearsWindow(const QString& code, const QString& shownName, const Context& context,
+                         QWidget* parent)
     : QDialog(parent)
     , m_shownName(shownName)
     , m_entity(LoadEntityYears(code)) {
     setWindowTitle(shownName + QStringLiteral(" through the years"));
     setSizeGripEnabled(true);
     if (m_entity)
-        Build();
+        Build(context);
     else
         BuildUnknown(code, shownName);
 }
@@ -70,7 +76,7 @@ void YearsWindow::BuildUnknown(const QString& code, const QString& shownName) {
     layout->addWidget(buttons);
 }
 
-void YearsWindow::Build() {
+void YearsWindow::Build(const Context& context) {
     // Within a small screen (or a large scale) the window keeps a margin to its edges.
     const QScreen* screen =
         parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -92,10 +98,19 @@ void YearsWindow::Build() {
     about->setText(summary);
     layout->addWidget(about);
 
+    m_views = new QTabWidget;
+    m_views->setObjectName(QStringLiteral("views"));
+    // No frame around the views: the window draws less as it opens.
+    m_views->setDocumentMode(true);
+    m_views->addTab(BuildFiguresPanel(context), QStringLiteral("Through the &years"));
+    m_rank = new RankView(*m_entity, m_shownName, context.Edition);
+    m_rank->setObjectName(QStringLiteral("rank"));
+    m_views->addTab(m_rank, QStringLiteral("&Rank"));
+
     auto* panels = new QSplitter(Qt::Horizontal);
     panels->setChildrenCollapsible(false);
     panels->addWidget(BuildListsPanel());
-    panels->addWidget(BuildFiguresPanel());
+    panels->addWidget(m_views);
     panels->setStretchFactor(1, 1);
     panels->setSizes({300, StartSize.width() - 300});
     layout->addWidget(panels, 1);
@@ -186,6 +201,8 @@ void YearsWindow::FillPeriods(QTableWidget& table, const QList<Period>& periods,
     }
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves a table for the next part; the arrow keys go through its rows.
+    table.setTabKeyNavigation(false);
     table.setWordWrap(true);
     table.verticalHeader()->hide();
     table.horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -199,7 +216,7 @@ void YearsWindow::FillPeriods(QTableWidget& table, const QList<Period>& periods,
     table.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-QWidget* YearsWindow::BuildFiguresPanel() {
+QWidget* YearsWindow::BuildFiguresPanel(const Context& context) {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -211,6 +228,7 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     m_noFigures->setObjectName(QStringLiteral("noFigures"));
     m_noFigures->setAlignment(Qt::AlignCenter);
     m_chartPages = new QStackedWidget;
+    m_chartPages->setObjectName(QStringLiteral("chartPages"));
     m_chartPages->addWidget(m_chart);
     m_chartPages->addWidget(m_noFigures);
 
@@ -227,6 +245,7 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     m_table->setObjectName(QStringLiteral("figures"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
@@ -239,17 +258,24 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     m_missing = WrappedLabel();
     m_missing->setObjectName(QStringLiteral("missing"));
 
-    connect(m_chart, &FactChart::EditionHovered, this, [this](int edition) {
+    connect(m_chart, &FactChart::PointHovered, this, [this](int line, int edition) {
         if (edition) {
-            ShowEdition(edition);
-            QToolTip::showText(m_chart->mapToGlobal(m_chart->PointOf(edition)),
+            ShowPoint(line, edition);
+            QToolTip::showText(m_chart->mapToGlobal(m_chart->PointOf(edition, line)),
                                m_edition->text().section(u'\n', 0, 0), m_chart);
         } else {
             OnCurrentRowChanged();
         }
     });
-    connect(m_chart, &FactChart::EditionClicked, this,
-            [this](int edition) { m_table->selectRow(m_model->RowOf(edition)); });
+    connect(m_chart, &FactChart::PointClicked, this,
+            [this](int, int edition) { m_table->selectRow(m_model->RowOf(edition)); });
+
+    // Without the program's finding there is no country to compare with.
+    if (context.Finder) {
+        m_compare = new ComparePanel(context.Finder, m_entity->Code);
+        m_compare->setObjectName(QStringLiteral("comparePanel"));
+        connect(m_compare, &ComparePanel::Changed, this, [this] { ShowFact(CurrentFact()); });
+    }
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);
@@ -258,6 +284,8 @@ QWidget* YearsWindow::BuildFiguresPanel() {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(m_chartPages, 1);
     chartLayout->addWidget(m_edition);
+    if (m_compare)
+        chartLayout->addWidget(m_compare);
     auto* tablePart = new QWidget;
     auto* tableLayout = new QVBoxLayout(tablePart);
     tableLayout->setContentsMargins(0, 0, 0, 0);
@@ -280,13 +308,21 @@ void YearsWindow::ShowFact(int index) {
         const QSignalBlocker quiet(m_facts);
         m_facts->setCurrentRow(index);
     }
-    m_model->SetSeries(series);
+    const QList<EntitySeries> shown = ShownSeries(index);
+    m_model->SetSeries(shown);
     // Once per fact, not at every layout as ResizeToContents would.
-    for (int column : {FactTableModel::EditionColumn, FactTableModel::ValueColumn,
-                       FactTableModel::EstimateColumn})
+    for (int column = FactTableModel::EditionColumn; column <= m_model->NoteColumn(); ++column)
         m_table->resizeColumnToContents(column);
-    m_chart->ShowSeries(series, m_shownName);
-    if (series.HasFigures()) {
+    m_chart->ShowLines(shown);
+    m_rank->ShowFact(series.Of);
+    QStringList others;
+    for (qsizetype line = 1; line < shown.size(); ++line)
+        others << shown[line].Name;
+    const QString compared = others.join(QStringLiteral(", "));
+    const bool figures = std::any_of(shown.begin(), shown.end(), [](const EntitySeries& line) {
+        return line.Series.HasFigures();
+    });
+    if (figures) {
         m_chartPages->setCurrentWidget(m_chart);
     } else {
         m_noFigures->setText(QStringLiteral("%1: no edition of the Factbook gives a figure for %2.")
@@ -297,12 +333,24 @@ void YearsWindow::ShowFact(int index) {
         m_chartPages->setCurrentWidget(m_noFigures);
     }
     m_chart->setAccessibleName(QStringLiteral("Chart of ") + series.Of.Title);
-    m_table->setAccessibleName(series.Of.Title + QStringLiteral(" of ") + m_shownName +
-                               QStringLiteral(" by edition"));
+    m_table->setAccessibleName(
+        series.Of.Title + QStringLiteral(" of ") + m_shownName + QStringLiteral(" by edition") +
+        (compared.isEmpty() ? QString() : QStringLiteral(", beside ") + compared));
     m_missing->setText(MissingText(series));
-    m_chart->setAccessibleDescription(SpanText(series) + m_missing->text());
+    m_chart->setAccessibleDescription(
+        SpanText(series) + m_missing->text() +
+        (compared.isEmpty() ? QString() : QStringLiteral(" Compared with %1.").arg(compared)));
     m_edition->clear();
     m_table->scrollToTop();
+}
+
+QList<EntitySeries> YearsWindow::ShownSeries(int fact) const {
+    QList<EntitySeries> shown{{m_shownName, m_entity->Facts[fact], m_entity->Editions, {}}};
+    for (const ComparePanel::Compared& compared :
+         m_compare ? m_compare->Shown() : QList<ComparePanel::Compared>())
+        shown.append({compared.Name, compared.Years.Facts.value(fact), compared.Years.Editions,
+                      compared.Colour});
+    return shown;
 }
 
 int YearsWindow::CurrentFact() const {
@@ -347,29 +395,37 @@ QString YearsWindow::MissingText(const FactSeries& series) const {
 
 void YearsWindow::OnCurrentRowChanged() {
     const QModelIndex current = m_table->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
-    const int edition = row >= 0 ? m_model->Series().Points[row].Edition : 0;
+    const int edition = current.isValid() ? m_model->EditionAt(current.row()) : 0;
     m_chart->MarkEdition(edition);
     if (edition)
-        ShowEdition(edition);
+        ShowPoint(0, edition);
     else
         m_edition->clear();
 }
 
-void YearsWindow::ShowEdition(int edition) {
-    const int row = m_model->RowOf(edition);
-    if (row < 0)
+void YearsWindow::ShowPoint(int line, int edition) {
+    const QList<EntitySeries> shown = ShownSeries(CurrentFact());
+    if (line < 0 || line >= shown.size())
         return;
-    const FactPoint& point = m_model->Series().Points[row];
-    QString line = QString::number(edition) + QStringLiteral(": ");
-    line += point.Value ? ValueText(m_model->Series().Of, *point.Value) : GapText(point.Gap);
-    if (point.Estimate)
-        line += QStringLiteral(" (estimate of %1)").arg(point.Estimate);
-    m_edition->setText(line + u'\n' + QStringLiteral("The Factbook: ") + point.Text);
+    const FactPoint* point = shown[line].Series.PointOf(edition);
+    if (!point) {
+        m_edition->setText(QStringLiteral("%1: no text of %2").arg(edition).arg(shown[line].Name));
+        return;
+    }
+    QString text = line ? shown[line].Name + QStringLiteral(", ") : QString();
+    text +=
+        QString::number(edition) + QStringLiteral(": ") + FigureText(shown[line].Series.Of, *point);
+    if (point->Estimate)
+        text += QStringLiteral(" (estimate of %1)").arg(point->Estimate);
+    if (!point->Covers.isEmpty())
+        text += QStringLiteral("; ") + point->Covers;
+    m_edition->setText(text + u'\n' + QStringLiteral("The Factbook: ") + point->Text);
 }
 
 void YearsWindow::CopyTable() const {
-    if (m_model)
+    if (m_views && m_views->currentWidget() == m_rank)
+        m_rank->CopyRanking();
+    else if (m_model)
         QGuiApplication::clipboard()->setText(m_model->ToTabSeparated());
 }
 

@@ -6,7 +6,9 @@
     accessible_tree.py       nothing; only starts the accessibility bus if none runs
 
 Each object: name, role, description, states, its text when it offers one, children.
-The entries of lists are left out. Exits 1 when the program is not (yet) on the bus.
+The entries of lists are left out; a table gives its size, its column headers and the
+cells of its first rows, as a screen reader reads them. Exits 1 when the program is not
+(yet) on the bus.
 """
 import json
 import sys
@@ -15,6 +17,7 @@ import pyatspi
 
 # Children that belong to their list, not to the window's controls.
 LEAVES = {"list", "table", "tree table", "menu"}
+TABLE_ROWS_READ = 3
 
 
 def describe(accessible):
@@ -33,7 +36,20 @@ def describe(accessible):
     if node["role"] not in LEAVES:
         node["children"] = [describe(accessible.getChildAtIndex(i))
                             for i in range(accessible.childCount)]
+    if node["role"] == "table":
+        node["table"] = describe_table(accessible.queryTable())
     return node
+
+
+def describe_table(table):
+    rows, columns = table.nRows, table.nColumns
+    return {
+        "rows": rows,
+        "columns": columns,
+        "headers": [table.getColumnDescription(column) for column in range(columns)],
+        "cells": [[table.getAccessibleAt(row, column).name for column in range(columns)]
+                  for row in range(min(rows, TABLE_ROWS_READ))],
+    }
 
 
 def main():

@@ -32,21 +32,44 @@ struct Accessible {
     QStringList states;
     std::optional<QString> text; // when it offers the text interface
     QList<Accessible> children;
+    // A table's: its rows and column headers, and the cells of its first rows.
+    int rows = 0;
+    QStringList headers;
+    QList<QStringList> cells;
 
     static Accessible FromJson(const QJsonObject& object) {
-        Accessible node{object["name"].toString(),
-                        object["role"].toString(),
-                        object["description"].toString(),
-                        {},
-                        {},
-                        {}};
+        Accessible node;
+        node.name = object["name"].toString();
+        node.role = object["role"].toString();
+        node.description = object["description"].toString();
         for (const QJsonValue state : object["states"].toArray())
             node.states << state.toString();
         if (object.contains("text"))
             node.text = object["text"].toString();
         for (const QJsonValue child : object["children"].toArray())
             node.children << FromJson(child.toObject());
+        const QJsonObject table = object["table"].toObject();
+        node.rows = table["rows"].toInt();
+        for (const QJsonValue header : table["headers"].toArray())
+            node.headers << header.toString();
+        for (const QJsonValue row : table["cells"].toArray()) {
+            QStringList cells;
+            for (const QJsonValue cell : row.toArray())
+                cells << cell.toString();
+            node.cells << cells;
+        }
         return node;
+    }
+
+    // The first object below this one, this one included, with that role and name.
+    const Accessible* Find(const QString& wantedRole, const QString& wantedName) const {
+        if (role == wantedRole && name == wantedName)
+            return this;
+        for (const Accessible& child : children) {
+            if (const Accessible* found = child.Find(wantedRole, wantedName))
+                return found;
+        }
+        return nullptr;
     }
 
     // "role: name" of each child, in order.
@@ -339,20 +362,51 @@ private slots:
     }
 
     // Alt+Y in a country's window opens its years, from the module beside the program;
-    // a screen reader finds the table of the fact shown.
+    // a screen reader finds the table of the fact shown, and the ranking of Alt+R by its
+    // rows and columns, the place of the country said with it.
     void yearsWindow() {
         QVERIFY(Type(MainWindowTitle, {"F", "r", "a", "n", "c", "e", "Return"}));
         QVERIFY(WaitForWindow("France"));
         QVERIFY(Type("France", {"alt+y"}));
-        const std::function<bool(const Accessible&)> withTable = [&](const Accessible& node) {
-            return std::ranges::any_of(node.children, [&](const Accessible& child) {
-                return child.role == "table" || withTable(child);
-            });
-        };
-        const std::optional<Accessible> years =
-            WaitForWindow("France through the years", withTable);
+        const QString title = "France through the years";
+        std::optional<Accessible> years = WaitForWindow(title, [](const Accessible& window) {
+            return window.Find("table", "Population of France by edition") != nullptr;
+        });
         QVERIFY(years);
-        QVERIFY(withTable(*years));
+        QVERIFY(years->Find("table", "Population of France by edition"));
+
+        QVERIFY(Type(title, {"alt+r"}));
+        const QString rankingName = "Ranking: Population, the 2004 edition";
+        years = WaitForWindow(title, [&](const Accessible& window) {
+            const Accessible* ranking = window.Find("table", rankingName);
+            return ranking && ranking->rows > 0;
+        });
+        QVERIFY(years);
+        const Accessible* ranking = years->Find("table", rankingName);
+        QVERIFY(ranking);
+        QCOMPARE(ranking->description, "France: 20th of 237 (Population, the 2004 edition)");
+        QCOMPARE(ranking->rows, 239);
+        QCOMPARE(ranking->headers,
+                 QStringList({"Rank", "Name", "Population", "Estimate of", "The Factbook's text"}));
+        QCOMPARE(ranking->cells.value(0).mid(0, 2), QStringList({"not ranked", "World"}));
+        QCOMPARE(ranking->cells.value(1).mid(0, 3), QStringList({"1", "China", "1,298,847,624"}));
+    }
+
+    // "Compare with..." finds a country as the main window does, here by a former name
+    // of its capital, and the table then names it.
+    void yearsWindowComparesByAnyName() {
+        QVERIFY(Type(MainWindowTitle, {"F", "r", "a", "n", "c", "e", "Return"}));
+        QVERIFY(WaitForWindow("France"));
+        QVERIFY(Type("France", {"alt+y"}));
+        const QString title = "France through the years";
+        QVERIFY(WaitForWindow(title));
+        QVERIFY(Type(title, {"alt+m"}));
+        QVERIFY(WaitForWindow("Compare with"));
+        QVERIFY(Type("Compare with", {"P", "e", "k", "i", "n", "g", "Return"}));
+        const QString compared = "Population of France by edition, beside China";
+        const std::optional<Accessible> years = WaitForWindow(
+            title, [&](const Accessible& window) { return window.Find("table", compared); });
+        QVERIFY(years && years->Find("table", compared));
     }
 
     void aboutBox() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SettingsKey.h"
+#include "support/OrdinaryUser.h"
 #include "support/SettingsSandbox.h"
 
 #include <QDirIterator>
@@ -10,10 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -56,53 +54,6 @@ QMap<QString, QByteArray> Files(const QDir& home) {
             files[path] = ReadFile(entry.filePath());
     }
     return files;
-}
-
-// Lets the folders below root be emptied again.
-void MakeWritable(const QString& root) {
-    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ::chmod(QFile::encodeName(it.next()).constData(), 0700);
-}
-
-// The result of call made by an ordinary user, to whom root and everything below it
-// belong: this process, or when the tests run as root, a child that has become
-// "nobody". None when the child could not become it.
-std::optional<Result> AsOrdinaryUser(const QString& root, const std::function<Result()>& call) {
-    if (::geteuid() != 0)
-        return call();
-    const passwd* nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody ? nobody->pw_gid : 65534;
-    ::lchown(QFile::encodeName(root).constData(), uid, gid);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ::lchown(QFile::encodeName(it.next()).constData(), uid, gid);
-
-    int result[2];
-    if (::pipe(result) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Sends nothing unless it became the user.
-        bool sent = false;
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
-            const Result code = call();
-            sent = ::write(result[1], &code, sizeof(code)) == sizeof(code);
-        }
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(result[1]);
-    std::optional<Result> code;
-    Result received{};
-    if (child > 0 && ::read(result[0], &received, sizeof(received)) == sizeof(received))
-        code = received;
-    ::close(result[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
-    return code;
 }
 
 } // namespace
@@ -503,8 +454,8 @@ private slots:
         const auto writable = qScopeGuard([&] { MakeWritable(home.path()); });
         const QMap<QString, QByteArray> before = Files(home);
 
-        const std::optional<Result> created =
-            AsOrdinaryUser(QFileInfo(home.path()).path(), [] { return SettingsKey().Create(Key); });
+        const std::optional<Result> created = AsOrdinaryUser<Result>(
+            QFileInfo(home.path()).path(), [] { return SettingsKey().Create(Key); });
         QVERIFY(created);
         QCOMPARE(*created, code);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the reading of the Factbook's texts of 1990-2025 (tools/years) on real texts
-of each decade, and the names and capitals through the editions on small fixtures."""
+of each decade, the repairs of texts that the first reading dropped, dated wrongly or
+left as gaps, and the names and capitals through the editions on small fixtures."""
 import pathlib
 import sys
 import unittest
@@ -9,9 +10,16 @@ from decimal import Decimal
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from years import names  # noqa: E402
-from years.figures import (FACTS_BY_KEY, NA, NO_FIGURE, NOT_READ, OTHER_MEASURE,  # noqa: E402
-                           Figure, Gap, read, read_edition)
+import gen_years  # noqa: E402
+from years import coverage, figures, names  # noqa: E402
+from years.figures import (FACTS_BY_KEY, MEASURE_NOT_STATED, NA, NO_FIGURE, NOT_READ,  # noqa: E402
+                           OTHER_MEASURE, Figure, Gap, read, read_edition)
+
+GAPS = (NA, OTHER_MEASURE, MEASURE_NOT_STATED, NO_FIGURE, NOT_READ)
+
+
+def expected_result(expected, estimate):
+    return Gap(expected) if expected in GAPS else Figure(Decimal(expected), estimate)
 
 
 class Figures(unittest.TestCase):
@@ -102,8 +110,6 @@ class Figures(unittest.TestCase):
          "(2014 est.) | country comparison to the world: 156", "1100000", 2014),
         ("internet_users", 2018, "total: 1,185,148 | percent of population: 9.8% | 130", "1185148",
          None),
-        ("median_age", 2017, "24total: 25.1 years | male: 24.4 years | female: 25.8 years", NOT_READ,
-         None),
         # 2020-2025
         ("population", 2025, "total: 68,512,806 (2025 est.) male: 33,627,639 female: 34,885,167",
          "68512806", 2025),
@@ -129,48 +135,205 @@ class Figures(unittest.TestCase):
         ("literacy", 2022, "total population: NA male: NA female: NA", NA, None),
         ("urbanization", 2025, "urban population: 100% of total population (2023) rate of "
          "urbanization: 0% annual rate of change (2020-25 est.)", "100", 2023),
-        ("population", 2021, "67.081 million United Kingdom (June 2020 est.)", NOT_READ, None),
     ]
 
     def test_real_texts_of_each_decade(self):
         for key, edition, text, expected, estimate in self.CASES:
             with self.subTest(fact=key, edition=edition, text=text[:50]):
-                result = read(FACTS_BY_KEY[key], text)
-                if expected in (NA, OTHER_MEASURE, NO_FIGURE, NOT_READ):
-                    self.assertEqual(result, Gap(expected))
-                else:
-                    self.assertEqual(result, Figure(Decimal(expected), estimate))
+                self.assertEqual(read(FACTS_BY_KEY[key], text), expected_result(expected, estimate))
 
     def test_figures_of_1990_1992_inside_other_texts(self):
         # The growth rate rode in Population, the GDP per capita in GDP; the date that
         # GDP takes is the text's only one.
+        gdp = "GDP (purchasing power parity)"
         cases = [
-            ({"Population": "56,358,331 (July 1990), growth rate 0.4% (1990)"},
+            ({"Population": "56,358,331 (July 1990), growth rate 0.4% (1990)"}, 1990,
              {"population": ("Population", Figure(Decimal("56358331"), 1990)),
               "population_growth": ("Population", Figure(Decimal("0.4"), 1990))}),
-            ({"GDP (purchasing power parity)":
-              "$662 million, per capita $14,000; real growth rate 3% (1989 est.)"},
-             {"gdp": ("GDP (purchasing power parity)", Figure(Decimal("662000000"), 1989)),
-              "gdp_per_capita": ("GDP (purchasing power parity)", Figure(Decimal("14000"), 1989))}),
-            ({"GDP (purchasing power parity)":
-              "$3.5 billion, per capita $7,550 (1987); real growth rate 0% (1988)"},
-             {"gdp": ("GDP (purchasing power parity)", Figure(Decimal("3500000000"), None)),
-              "gdp_per_capita": ("GDP (purchasing power parity)", Figure(Decimal("7550"), 1987))}),
-            ({"GDP (purchasing power parity)": "$340 million, $1,030 per capita; real growth rate "
-              "- 1.0% (1989 est.)"},
-             {"gdp": ("GDP (purchasing power parity)", Figure(Decimal("340000000"), 1989)),
-              "gdp_per_capita": ("GDP (purchasing power parity)", Figure(Decimal("1030"), 1989))}),
-            ({"GDP (purchasing power parity)": "exchange rate conversion - $200 million, per "
-              "capita $600; real growth rate 6.0% (1990 est.)"},
-             {"gdp": ("GDP (purchasing power parity)", Gap(OTHER_MEASURE)),
-              "gdp_per_capita": ("GDP (purchasing power parity)", Gap(OTHER_MEASURE))}),
+            ({gdp: "purchasing power equivalent - $662 million, per capita $14,000; real growth "
+                   "rate 3% (1989 est.)"}, 1992,
+             {"gdp": (gdp, Figure(Decimal("662000000"), 1989)),
+              "gdp_per_capita": (gdp, Figure(Decimal("14000"), 1989))}),
+            ({gdp: "purchasing power equivalent - $238 million, per capita $2,800 (1989); real "
+                   "growth rate 5.2% (1990 est.)"}, 1992,
+             {"gdp": (gdp, Figure(Decimal("238000000"), None)),
+              "gdp_per_capita": (gdp, Figure(Decimal("2800"), 1989))}),
+            ({gdp: "exchange rate conversion - $200 million, per capita $600; real growth rate "
+                   "6.0% (1990 est.)"}, 1992,
+             {"gdp": (gdp, Gap(OTHER_MEASURE)), "gdp_per_capita": (gdp, Gap(OTHER_MEASURE))}),
             ({"Population": "3,000 (July 1992)", "Population growth rate": "2.1% (1993 est.)"},
+             1993,
              {"population": ("Population", Figure(Decimal("3000"), 1992)),
               "population_growth": ("Population growth rate", Figure(Decimal("2.1"), 1993))}),
         ]
-        for texts, expected in cases:
+        for texts, edition, expected in cases:
             with self.subTest(texts=texts):
-                self.assertEqual(read_edition(texts), expected)
+                self.assertEqual(read_edition(texts, edition), expected)
+        self.assertEqual(figures.per_capita_in_gdp("$340 million, $1,030 per capita; real growth "
+                                                   "rate - 1.0% (1989 est.)"),
+                         Figure(Decimal("1030"), 1989))
+
+
+class Repairs(unittest.TestCase):
+    """The texts that the first reading dropped, dated from a note or left as gaps, each
+    case as the Factbook wrote it."""
+
+    # (fact, edition, text, value or gap reason, year of the estimate)
+    TEXTS = [
+        # Estimates dated by the figure's own date, never by a note's.
+        ("population", 2015, "27,752,316 | note: immigrants make up more than 30% of the total "
+         "population, according to UN data (2013) (July 2015 est.) | country comparison to the "
+         "world: 47", "27752316", 2015),
+        ("population", 2003, "997,853 note: other estimates range as low as 800,000 (2002 est.) "
+         "(July 2003 est.)", "997853", 2003),
+        # 2019 lost the figure's date: the one left is the note's.
+        ("population", 2019, "1,442,659 | note:immigrants make up approximately 48% of the total "
+         "population, according to UN data (2017) | 154", "1442659", None),
+        ("area", 2016, "total: 9,833,517 sq km | land: 9,147,593 sq km | water: 685,924 sq km | "
+         "note: includes only the 50 states and District of Columbia, no overseas territories "
+         "(2010) | country comparison to the world: 3", "9833517", None),
+        # A note's only date, at its end, is the figure's.
+        ("telephones_fixed", 2001, "0 note: information for US bases only (2001)", "0", 2001),
+        # Plain figures in forms of their own.
+        ("population", 2018, "65,105,246 United Kingdom | constituent countries:England "
+         "55,268,100Scotland 5,404,700Wales 3,113,200Northern Ireland 1,862,10 | 22", "65105246",
+         None),
+        ("population", 2021, "67.081 million United Kingdom (June 2020 est.) constituent "
+         "countries by percentage of total population: England 84.3%", "67081000", 2020),
+        ("population", 2013, "1,281,332 July 2013 est. country comparison to the world: 157 note: "
+         "includes 235,108 non-nationals", "1281332", 2013),
+        ("telephones_mobile", 2015, "total 7 billion (2014 est.)", "7000000000", 2014),
+        ("median_age", 2016, "24total: 24.7 years | male: 24 years | female: 25.3 years (2016 "
+         "est.) | country comparison to the world: 157", "24.7", 2016),
+        ("life_expectancy", 1994, "tatal population: 42.06 years male: 40.44 years female: 43.74 "
+         "years (1994 est.)", "42.06", 1994),
+        ("gdp", 1994, "GDP - purchasing power equivalent - 5.8 billion (1993 est.)", "5800000000",
+         1993),
+        ("gdp", 2003, "purchasing power parity - $79 million - supplemented by a nearly equal "
+         "amount from external sources (2001 est.)", "79000000", 2001),
+        ("telephones_fixed", 1998, "22,857 subscribers (1996 est.)", "22857", 1996),
+        ("telephones_fixed", 2004, "1,100 est (2002)", "1100", 2002),
+        ("telephones_fixed", 2000, "about 2,000 (1999 est.)", "2000", 1999),
+        ("area", 1990, "about 14,000,000 km2; land area: about 14,000,000 km2", "14000000", None),
+        ("area", 2011, "total: ca. 7.75 sq km land: ca. 7.75 sq km water: 0 sq km", "7.75", None),
+        ("area", 2018, "total: 7.75 sq km ca. | land: 7.75 sq km ca. | water: 0 sq km | 244",
+         "7.75", None),
+        # Still gaps: bounds, and figures that hold more than the fact or the entity.
+        ("area", 2018, "total: 3 sq km less than | land: 3 sq km less than | water: 0 sq km",
+         NOT_READ, None),
+        ("telephones_fixed", 1997, "26,000 of which about 3,500 are mobile telephones (1996)",
+         NOT_READ, None),
+        ("internet_users", 2021, "total: 1,542 includes usage for Jan Mayen (2021 est.)", NOT_READ,
+         None),
+        ("telephones_fixed", 2002, "more than 5 million (2001)", NOT_READ, None),
+    ]
+
+    def test_texts(self):
+        for key, edition, text, expected, estimate in self.TEXTS:
+            with self.subTest(fact=key, edition=edition, text=text[:50]):
+                self.assertEqual(read(FACTS_BY_KEY[key], text), expected_result(expected, estimate))
+
+    # (Population text of 1990-1992, growth rate or gap reason)
+    GROWTH_RATES = [
+        ("8,933,544 (July 1990), growth rate - 0.3% (1990)", "-0.3"),
+        ("8,869,161 (July 1992), growth rate --0.5% (1992)", "-0.5"),
+        ("684 (July 1991), growth rate NEGL% (1991)", "0"),
+        ("37,776,725 (July 1990), growth rate NEGL (1990)", "0"),
+        ("12,617 (July 1992), growth rate 0.4 (1992)", "0.4"),
+        ("1,378,613 (July 1992), growth rate NA (1992)", NA),
+        ("summer (January 1991)--180, winter (July 1991)--150, growth rate 0.0% (1991); note--"
+         "mostly researchers", "0.0"),
+    ]
+
+    def test_growth_rates_of_1990_1992(self):
+        for text, expected in self.GROWTH_RATES:
+            with self.subTest(text=text):
+                year = int(text.rsplit("(", 1)[1][:4])
+                results = read_edition({"Population": text}, year)
+                self.assertEqual(results["population_growth"],
+                                 ("Population", expected_result(expected, year)))
+
+    def test_gdp_only_where_the_text_names_its_measure(self):
+        # Indonesia: the 1991 text names no measure, 1992 and 1993 give exchange rates, 1994
+        # purchasing power; the per capita figure of 1993-1994 has its GDP text's measure.
+        gdp, per_capita = "GDP (purchasing power parity)", "GDP - per capita (PPP)"
+        cases = [
+            ({gdp: "$94 billion, per capita $490; real growth rate 6.0% (1990 est.)"}, 1991,
+             Gap(MEASURE_NOT_STATED), Gap(MEASURE_NOT_STATED)),
+            ({gdp: "exchange rate conversion - $122 billion, per capita $630; real growth rate "
+                   "6.0% (1991 est.)"}, 1992, Gap(OTHER_MEASURE), Gap(OTHER_MEASURE)),
+            ({gdp: "GDP - exchange rate conversion - $133 billion (1992 est.)",
+              per_capita: "$680 (1992 est.)"}, 1993, Gap(OTHER_MEASURE), Gap(OTHER_MEASURE)),
+            ({gdp: "GDP - purchasing power equivalent - $571 billion (1993 est.)",
+              per_capita: "$2,900 (1993 est.)"}, 1994, Figure(Decimal("571000000000"), 1993),
+             Figure(Decimal("2900"), 1993)),
+            ({gdp: "GDP - $NA", per_capita: "$1,000 (1992 est.)"}, 1993, Gap(NA),
+             Gap(MEASURE_NOT_STATED)),
+            # Since 2005 the field's title names the measure.
+            ({gdp: "$21.5 billion (2003 est.)", per_capita: "$800 (2003 est.)"}, 2005,
+             Figure(Decimal("21500000000"), 2003), Figure(Decimal("800"), 2003)),
+            # Per capita texts that were dropped.
+            ({gdp: "purchasing power equivalent - $NA; per capital NA; real growth rate - 8% "
+                   "(1991)"}, 1992, Gap(NA), Gap(NA)),
+            ({gdp: "$1.6 billion, per capita less than $110; real growth rate 5.0% (1988)"}, 1990,
+             Gap(MEASURE_NOT_STATED), Gap(NOT_READ)),
+        ]
+        for texts, edition, expected_gdp, expected_per_capita in cases:
+            with self.subTest(texts=texts):
+                results = read_edition(texts, edition)
+                self.assertEqual(results["gdp"][1], expected_gdp)
+                self.assertEqual(results["gdp_per_capita"][1], expected_per_capita)
+
+    def test_no_text_yields_nothing(self):
+        # Every text of the committed data yields a figure or a gap with its reason.
+        for entity in gen_years.committed_entities():
+            for key, values in entity["facts"].items():
+                for entry in values:
+                    with self.subTest(code=entity["code"], fact=key, edition=entry["edition"]):
+                        self.assertTrue(("value" in entry) != (entry.get("gap") in GAPS))
+        # A reading that drops a text stops the generator, naming the text.
+        texts = {1990: {"Population": "56,358,331 (July 1990), growth rate 0.4% (1990)"}}
+        dropping = lambda texts, edition: {}
+        original = figures.read_edition
+        figures.read_edition = dropping
+        try:
+            with self.assertRaisesRegex(gen_years.Unyielded, "FR 1990 population_growth"):
+                gen_years.entries("FR", texts)
+        finally:
+            figures.read_edition = original
+
+    def test_coverage_said_at_its_edition(self):
+        text = "total: 63,713,926 note: 60,876,136 in metropolitan France (July 2007 est.)"
+        facts = gen_years.entries("FR", {2006: {"Population": "60,876,136 (July 2006 est.)"},
+                                         2007: {"Population": text}})
+        self.assertNotIn("covers", facts["population"][0])
+        self.assertEqual(facts["population"][1]["covers"],
+                         "now with the overseas regions")
+        # A change whose edition's text does not show it fails.
+        with self.assertRaisesRegex(ValueError, "metropolitan France"):
+            coverage.note("FR", "population", 2007, "63,713,926 (July 2007 est.)", {})
+        # Another field's text may show it: Germany's area of 1991, for its population.
+        area = ("356,910 km2; land area: 349,520 km2; comprises the formerly separate Federal "
+                "Republic of Germany, the German Democratic Republic, and Berlin")
+        self.assertEqual(coverage.note("GM", "population", 1991, "79,548,498 (July 1991)",
+                                       {"Area": area}), "now with the former East Germany")
+
+
+class Rankings(unittest.TestCase):
+    def test_every_figure_of_a_fact_in_an_edition_under_that_editions_name(self):
+        zaire = {"code": "CG", "name": "Congo, Democratic Republic of the", "aggregate": False,
+                 "names": [[1990, 1996, "Zaire"], [1997, 2025, "Congo, Democratic Republic of "
+                                                               "the"]],
+                 "facts": {"population": [
+                     {"edition": 1995, "value": 44060636, "estimate": 1995, "text": "44,060,636"},
+                     {"edition": 1996, "gap": NA, "text": "NA"}]}}
+        world = {"code": "XX", "name": "World", "aggregate": True, "names": [[1990, 2025, None]],
+                 "facts": {"population": [{"edition": 1995, "value": 5733687096, "text": "x"}]}}
+        ranked = gen_years.rankings([zaire, world])
+        self.assertEqual(ranked, {("population", 1995): [
+            {"code": "CG", "name": "Zaire", "value": 44060636, "estimate": 1995,
+             "text": "44,060,636"},
+            {"code": "XX", "name": "World", "aggregate": True, "value": 5733687096, "text": "x"}]})
 
 
 class Names(unittest.TestCase):
@@ -236,6 +399,14 @@ class Names(unittest.TestCase):
             ("time difference: there are 21 World entities", None),
             ("there are 21 World entities (20 countries and 1 dependency)", None),
             ("UTC+12 (17 hours ahead of Washington, DC, during Standard Time)", None),
+            # Capitals that ran into the next field, and a sentence for one.
+            ("Tripoli Administration divisions", "Tripoli"),
+            ("name: Marigot geographical coordinates: 18 04 N, 63 05 W time difference: UTC-4",
+             "Marigot"),
+            ("Longyearbyen Chief of State--King OLAV V (since 21 September 1957); Head of "
+             "Government Governor Leif ELDRING (since NA)", "Longyearbyen"),
+            ("Israel proclaimed Jerusalem its capital in 1950, but the US, like nearly all other "
+             "countries, maintains its Embassy in Tel Aviv", "Jerusalem"),
         ]
         for text, expected in cases:
             with self.subTest(text=text):

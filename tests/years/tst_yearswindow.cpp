@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ModalWatcher.h"
+#include "support/YearsWindowDriver.h"
 #include "years/FactChart.h"
 #include "years/OpenYears.h"
 #include "years/YearsWindow.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -24,53 +26,9 @@ namespace {
 
 const QString Dash = QString(QChar(0x2013));
 
-// The rows of a table as lines of tab-separated cells, as shown.
-QStringList Rows(const QAbstractItemModel& model) {
-    QStringList rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model.columnCount(); ++column)
-            cells << model.index(row, column).data().toString();
-        rows << cells.join(u'\t');
-    }
-    return rows;
-}
-
-QString LabelText(const QWidget& window, const char* name) {
-    auto* label = window.findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("(no label %1)").arg(name);
-}
-
-QString RowOf(const QWidget& window, int edition) {
-    const QStringList rows = Rows(*window.findChild<QTableView*>("figures")->model());
-    for (const QString& row : rows) {
-        if (row.startsWith(QString::number(edition) + u'\t'))
-            return row;
-    }
+// A finding of a country that finds none: the window then offers "Compare with...".
+QList<years::NamedEntity> FindNothing(const QString&) {
     return {};
-}
-
-// Selects a fact as a user does: the facts list takes the focus (Alt+F), then the
-// arrow keys move to it.
-void ChooseFact(YearsWindow& window, const QString& title) {
-    auto* facts = window.findChild<QListWidget*>("facts");
-    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
-    QVERIFY(facts->hasFocus());
-    QTest::keyClick(facts, Qt::Key_Home);
-    for (int step = 0; step < facts->count() && facts->currentItem()->text() != title; ++step)
-        QTest::keyClick(facts, Qt::Key_Down);
-    QCOMPARE(facts->currentItem()->text(), title);
-}
-
-QPalette DarkTheme() {
-    QPalette dark;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        dark.setColor(role, QColor(32, 33, 36));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(232, 234, 237));
-    dark.setColor(QPalette::Mid, QColor(95, 99, 104));
-    dark.setColor(QPalette::Highlight, QColor(138, 180, 248));
-    return dark;
 }
 
 } // namespace
@@ -118,10 +76,14 @@ private slots:
         auto* table = window.findChild<QTableView*>("figures");
         QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Population"));
         QCOMPARE(RowOf(window, 2004),
-                 QString("2004\t60,424,213\t2004\t60,424,213 (July 2004 est.)"));
+                 QString("2004\t60,424,213\t2004\t\t60,424,213 (July 2004 est.)"));
         QCOMPARE(
             RowOf(window, 1990),
-            QString("1990\t56,358,331\t1990\t56,358,331 (July 1990), growth rate 0.4% (1990)"));
+            QString("1990\t56,358,331\t1990\t\t56,358,331 (July 1990), growth rate 0.4% (1990)"));
+        // The Factbook's figure takes in the overseas regions from 2007, and says so.
+        QVERIFY(RowOf(window, 2007)
+                    .startsWith("2007\t63,713,926\t2007\tnow with the overseas "
+                                "regions\ttotal: 63,713,926"));
         // The figures of 2018-2020 lost their dates in the archive.
         QVERIFY(RowOf(window, 2019).startsWith("2019\t67,364,357\t\t"));
         QCOMPARE(table->model()->rowCount(), 36);
@@ -133,36 +95,40 @@ private slots:
         QTest::addColumn<QString>("axis");
         QTest::addColumn<QString>("row2004");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("Area") << "Area"
-                              << "sq km, thousands"
-                              << "2004\t547,030 sq km\t\ttotal: 547,030 sq km land: 545,630 sq km "
-                                 "water: 1,400 sq km note: includes only metropolitan France; "
-                                 "excludes the overseas administrative divisions"
-                              << "36 of 36 editions give a figure.";
+        QTest::newRow("Area")
+            << "Area"
+            << "sq km, thousands"
+            << "2004\t547,030 sq km\t\t\ttotal: 547,030 sq km land: 545,630 sq km "
+               "water: 1,400 sq km note: includes only metropolitan France; "
+               "excludes the overseas administrative divisions"
+            << "36 of 36 editions give a figure.";
         QTest::newRow("GDP") << "GDP (purchasing power parity)"
                              << "US$, trillions"
-                             << "2004\t$1.661 trillion\t2003\tpurchasing power parity - $1.661 "
+                             << "2004\t$1.661 trillion\t2003\t\tpurchasing power parity - $1.661 "
                                 "trillion (2003 est.)"
-                             << "36 of 36 editions give a figure.";
-        QTest::newRow("Internet users, from 2001") << "Internet users"
-                                                   << "users, millions"
-                                                   << "2004\t21,900,000\t2003\t21.9 million (2003)"
-                                                   << "24 of 36 editions give a figure. No text "
-                                                      "in 1990" +
-                                                          Dash +
-                                                          "2000. No figure in "
-                                                          "the text of 2025.";
-        QTest::newRow("Literacy, left out later") << "Literacy"
-                                                  << "% of the population"
-                                                  << "2004\t99%\t1980\tdefinition: age 15 and over "
-                                                     "can read and write total population: 99% "
-                                                     "male: 99% female: 99% (1980 est.)"
-                                                  << "25 of 36 editions give a figure. No text in "
-                                                     "2015" +
-                                                         Dash +
-                                                         "2021, 2025. No figure in "
-                                                         "the text of 2022" +
-                                                         Dash + "2024.";
+                             << "34 of 36 editions give a figure. No figure in the text of 1990" +
+                                    Dash + "1991.";
+        QTest::newRow("Internet users, from 2001")
+            << "Internet users"
+            << "users, millions"
+            << "2004\t21,900,000\t2003\t\t21.9 million (2003)"
+            << "24 of 36 editions give a figure. No text "
+               "in 1990" +
+                   Dash +
+                   "2000. No figure in "
+                   "the text of 2025.";
+        QTest::newRow("Literacy, left out later")
+            << "Literacy"
+            << "% of the population"
+            << "2004\t99%\t1980\t\tdefinition: age 15 and over "
+               "can read and write total population: 99% "
+               "male: 99% female: 99% (1980 est.)"
+            << "25 of 36 editions give a figure. No text in "
+               "2015" +
+                   Dash +
+                   "2021, 2025. No figure in "
+                   "the text of 2022" +
+                   Dash + "2024.";
     }
     void choosingAFactChangesChartAndTable() {
         QFETCH(QString, fact);
@@ -218,8 +184,8 @@ private slots:
             const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
             QCOMPARE(lines.size(), 1 + 36 + 1); // header, rows, and the last line's end
             QCOMPARE(lines.first(),
-                     QString("Edition\tPopulation\tEstimate of\tThe Factbook's text"));
-            QVERIFY(lines.contains("2004\t60,424,213\t2004\t60,424,213 (July 2004 est.)"));
+                     QString("Edition\tPopulation\tEstimate of\tNote\tThe Factbook's text"));
+            QVERIFY(lines.contains("2004\t60,424,213\t2004\t\t60,424,213 (July 2004 est.)"));
             QCOMPARE(lines.last(), QString());
             QGuiApplication::clipboard()->clear();
         }
@@ -236,7 +202,7 @@ private slots:
         QAccessibleTableInterface* cells = accessible->tableInterface();
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 36);
-        QCOMPARE(cells->columnCount(), 4);
+        QCOMPARE(cells->columnCount(), 5);
         QCOMPARE(cells->columnDescription(1), QString("Population"));
         QCOMPARE(cells->cellAt(14, 1)->text(QAccessible::Name), QString("60,424,213"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("chart"))
@@ -305,7 +271,7 @@ private slots:
         QVERIFY(LabelText(window, "about")
                     .contains("No edition gives a figure of: Population, Internet users,"));
         ChooseFact(window, "Population (no figures)");
-        auto* pages = window.findChild<QStackedWidget*>();
+        auto* pages = window.findChild<QStackedWidget*>("chartPages");
         QCOMPARE(pages->currentWidget(), window.findChild<QLabel*>("noFigures"));
         QCOMPARE(LabelText(window, "noFigures"),
                  QString("Population: no edition of the Factbook gives a figure for Atlantic "
@@ -387,22 +353,56 @@ private slots:
     }
 
     void everyPartShowsInTheWindow() {
-        // Run at scale 1 and 2 (tst_yearswindow_scaled): the parts lie inside the window
-        // and keep room to show their figures.
-        YearsWindow window("FR", "France");
+        // Run at scale 1 and 2 (tst_yearswindow_scaled): the parts of both views lie
+        // inside the window and keep room to show their figures.
+        YearsWindow window("FR", "France", years::Context{2004, FindNothing});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (const char* part :
-             {"facts", "names", "capitals", "chart", "figures", "about", "missing"}) {
-            auto* widget = window.findChild<QWidget*>(part);
-            const QRect place(widget->mapTo(&window, QPoint()), widget->size());
-            QVERIFY2(window.rect().contains(place), part);
-            QVERIFY2(widget->isVisible(), part);
-        }
+        const auto inside = [&](const QStringList& parts) {
+            for (const QString& part : parts) {
+                auto* widget = window.findChild<QWidget*>(part);
+                const QRect place(widget->mapTo(&window, QPoint()), widget->size());
+                QVERIFY2(window.rect().contains(place), qPrintable(part));
+                QVERIFY2(widget->isVisible(), qPrintable(part));
+            }
+        };
+        inside({"facts", "names", "capitals", "chart", "figures", "about", "missing", "compareWith",
+                "compared", "removeCompared"});
         QVERIFY(window.findChild<FactChart*>("chart")->height() >= 220);
         auto* facts = window.findChild<QListWidget*>("facts");
         for (int row = 0; row < facts->count(); ++row)
             QVERIFY(facts->visualItemRect(facts->item(row)).bottom() < facts->viewport()->height());
+        QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+        inside({"rankEdition", "rankSortBy", "saveCsv", "rankPlace", "ranking"});
+        auto* ranking = window.findChild<QTableView*>("ranking");
+        QVERIFY(ranking->viewport()->height() >=
+                5 * ranking->verticalHeader()->defaultSectionSize());
+    }
+
+    // Tab goes through every part of each view, and the views' tabs.
+    void tabReachesEveryPart() {
+        YearsWindow window("FR", "France", years::Context{2004, FindNothing});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto reached = [&] {
+            QStringList parts;
+            for (int step = 0; step < 30; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* focus = QApplication::focusWidget();
+                parts << (focus->objectName().isEmpty() ? focus->metaObject()->className()
+                                                        : focus->objectName());
+            }
+            return parts;
+        };
+        QStringList parts = reached();
+        for (const char* part : {"facts", "names", "capitals", "qt_tabwidget_tabbar", "compareWith",
+                                 "compared", "figures"})
+            QVERIFY2(parts.contains(part), qPrintable(parts.join(u' ')));
+        QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+        parts = reached();
+        for (const char* part :
+             {"facts", "qt_tabwidget_tabbar", "rankEdition", "rankSortBy", "saveCsv", "ranking"})
+            QVERIFY2(parts.contains(part), qPrintable(parts.join(u' ')));
     }
 
     void theProgramLoadsTheWindowOnFirstUse() {
@@ -413,7 +413,7 @@ private slots:
             title = modal->windowTitle();
             modal->close();
         });
-        QVERIFY(years::OpenYearsWindow("FR", "France", &owner, YEARS_MODULE_DIR));
+        QVERIFY(years::OpenYearsWindow("FR", "France", {}, &owner, YEARS_MODULE_DIR));
         QCOMPARE(title, QString("France through the years"));
     }
 
@@ -423,7 +423,7 @@ private slots:
             text = modal->findChild<QLabel*>("qt_msgbox_label")->text();
             modal->close();
         });
-        QVERIFY(!years::OpenYearsWindow("FR", "France", nullptr, "/nonexistent"));
+        QVERIFY(!years::OpenYearsWindow("FR", "France", {}, nullptr, "/nonexistent"));
         QVERIFY2(text.startsWith("The years of France cannot be shown: "), qPrintable(text));
     }
 };

@@ -8,18 +8,23 @@ A text that does not have one of the forms below is a gap with its reason, never
 guess: "NA" where the Factbook marks the figure not available, "other measure" where
 the text gives another figure than the fact's (GNP for GDP, GDP at exchange rates,
 life expectancy of men and women without the total, internet users as a share only),
-"no figure" where it gives no number but in dates and notes ("uninhabited"), and "not
-read" for the rest.
+"measure not stated" where a GDP of the editions before 2005 does not say whether it is
+at purchasing power parity, "no figure" where it gives no number but in dates and notes
+("uninhabited"), and "not read" for the rest. Texts of a plain figure in a form of
+their own are mended first (repairs.py).
 """
 import dataclasses
 import re
 from decimal import Decimal
 
+from years import repairs
+
 NA = "NA"
 OTHER_MEASURE = "other measure"
 NO_FIGURE = "no figure"
+MEASURE_NOT_STATED = "measure not stated"
 NOT_READ = "not read"
-GAP_REASONS = (NA, OTHER_MEASURE, NO_FIGURE, NOT_READ)
+GAP_REASONS = (NA, OTHER_MEASURE, MEASURE_NOT_STATED, NO_FIGURE, NOT_READ)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -117,19 +122,44 @@ def _compile(fact):
 PATTERNS = {fact.key: _compile(fact) for fact in FACTS}
 
 
+# A note runs from its label to the next sub-field (" | "), the world rank or the end.
+NOTE = re.compile(r"\bnote\b")
+NOTE_END = re.compile(r"\s\|\s|\bcountry comparison\b")
+
+
 def estimate_after(text, start, money=False):
-    """The year of the first date in parentheses after start, or None. Other
-    parentheses ("(male 44%, female 14%)") are passed over; for money, the date of a
-    later amount outside them is not taken."""
+    """The year of the figure's own date after start, or None: the first date in
+    parentheses, other parentheses ("(male 44%, female 14%)") passed over; for money,
+    the date of a later amount outside them is not taken. Where that date lies in a note,
+    see note_date."""
     passed = start
     for paren in PAREN.finditer(text, start):
         if money and "$" in text[passed:paren.start()]:
             return None
         date = DATE.fullmatch(paren.group())
         if date:
-            return int(date.group("year"))
+            note = NOTE.search(text, start, paren.start())
+            return note_date(text, note.end(), money) if note else int(date.group("year"))
         passed = paren.end()
     return None
+
+
+def note_date(text, start, money):
+    """The figure's date in a note that starts at start. The Factbook puts it at the end
+    of the note ("according to UN data (2013) (July 2015 est.)"), so earlier dates there
+    are the note's own. In the texts of 2015-2020, whose sub-fields " | " divides, the
+    figure's date is an estimate ("(July 2015 est.)"), and 2018-2020 lost it: a plain
+    date there ("according to UN data (2017) | 154") is the note's."""
+    end = NOTE_END.search(text, start)
+    end = end.start() if end else len(text)
+    if money:
+        amount = text.find("$", start, end)
+        end = amount if amount >= 0 else end
+    dates = [DATE.fullmatch(paren.group()) for paren in PAREN.finditer(text, start, end)]
+    dates = [date for date in dates if date]
+    if not dates or (" | " in text and "est" not in dates[-1].group()):
+        return None
+    return int(dates[-1].group("year"))
 
 
 def number(match):
@@ -145,6 +175,7 @@ def read(fact, text):
         total = re.search(r"total population\s*:\s*", text)
         if total:
             text = text[total.end():]
+    text, _ = repairs.mended(fact.key, text)
     figure, not_available, other = PATTERNS[fact.key]
     match = figure.match(text)
     if match:
@@ -160,33 +191,45 @@ def read(fact, text):
     return Gap(NOT_READ)
 
 
-# 1990-1992: "56,358,331 (July 1990), growth rate 0.4% (1990)"
-GROWTH_IN_POPULATION = re.compile(r"growth rate (?:(?P<na>NA)|(?P<number>-?\d+(?:\.\d+)?))%")
+# Until 2004 the field was "GDP" or "National product", whose texts name the measure;
+# since 2005 the field's own title says purchasing power parity.
+MEASURE_IN_TITLE = 2005
+PURCHASING_POWER = re.compile(r"purchasing power (?:parity|equivalent)")
+# What the Population texts of 1990-1992 say of the growth rate: "0.4% (1990)", "- 0.3%",
+# "--0.5%" (falling), "NEGL%" (negligible, which later editions write "0%"), "NA",
+# "0.4" without "%".
+GROWTH_MENTION = re.compile(r"\bgrowth rate\b")
+GROWTH_IN_POPULATION = re.compile(
+    r"growth rate (?:(?P<na>NA)|(?P<negligible>NEGL)|(?P<minus>-\s?-?)?(?P<number>\d+(?:\.\d+)?))"
+    r"%?(?=\s*[(;,]|$)")
 # 1990-1992: "$3 billion, per capita $200; real growth rate 0% (1989 est.)"; "$340 million,
-# $1,030 per capita"
-PER_CAPITA_IN_GDP = re.compile(r"per capita \$(?:(?P<na>NA)|" + NUMBER + r")|\$"
+# $1,030 per capita"; "per capita NA", and once "per capital NA".
+PER_CAPITA_MENTION = re.compile(r"\bper capita")
+PER_CAPITA_IN_GDP = re.compile(r"per capitar?l? (?:\$?(?P<na>NA)|\$" + NUMBER + r")|\$"
                                + NUMBER.replace("number", "number2") + r" per capita")
 
 
 def growth_in_population(text):
-    """The growth rate that the Population texts of 1990-1992 carry; None where the
-    text has none."""
+    """The growth rate that a Population text of 1990-1992 carries."""
     match = GROWTH_IN_POPULATION.search(text)
     if not match:
-        return None
+        return Gap(NOT_READ)
     if match.group("na"):
         return Gap(NA)
-    return Figure(Decimal(match.group("number")), estimate_after(text, match.end()))
+    value = Decimal(0) if match.group("negligible") else Decimal(match.group("number"))
+    if match.group("minus"):
+        value = -value
+    return Figure(value, estimate_after(text, match.end()))
 
 
 def per_capita_in_gdp(text):
-    """The GDP per capita that the GDP texts of 1990-1992 carry; None where the text has
-    none. Its date is its own, or the text's only one."""
-    match = PER_CAPITA_IN_GDP.search(text)
-    if not match:
-        return None
+    """The GDP per capita that a GDP text of 1990-1992 carries. Its date is its own, or
+    the text's only one."""
     if PATTERNS["gdp"][2].search(text):
         return Gap(OTHER_MEASURE)
+    match = PER_CAPITA_IN_GDP.search(text)
+    if not match:
+        return Gap(NOT_READ)
     if match.group("na"):
         return Gap(NA)
     value = Decimal((match.group("number") or match.group("number2")).replace(",", ""))
@@ -208,24 +251,68 @@ def read_combined_gdp(text):
     return result
 
 
-def read_edition(texts):
+def measure_stated(result, text, gdp_text, edition):
+    """result, or a gap where it is a figure of money from a text of an edition before
+    2005: "other measure" where the text, or else the GDP text it goes with, names
+    another measure than purchasing power parity, "measure not stated" where neither
+    names one."""
+    if not isinstance(result, Figure) or edition >= MEASURE_IN_TITLE:
+        return result
+    other_measure = PATTERNS["gdp"][2]
+    for measured_by in (text, gdp_text or ""):
+        if other_measure.search(measured_by):
+            return Gap(OTHER_MEASURE)
+        if PURCHASING_POWER.search(measured_by):
+            return result
+    return Gap(MEASURE_NOT_STATED)
+
+
+# Facts that the texts of 1990-1992 carry in another's: (fact, the field whose text
+# carries it, what mentions it there, how it reads).
+CARRIED = [("population_growth", "Population", GROWTH_MENTION, growth_in_population),
+           ("gdp_per_capita", "GDP (purchasing power parity)", PER_CAPITA_MENTION,
+            per_capita_in_gdp)]
+
+
+def read_edition(texts, edition):
     """Every fact that the texts of one entity in one edition give, as {key: (field,
     figure or gap)}, field being the archive's field whose text gave it. The texts of
-    1990-1992 carry the growth rate inside Population and the GDP per capita inside GDP."""
+    1990-1992 carry the growth rate inside Population and the GDP per capita inside GDP.
+    A GDP per capita whose text names no measure has that of its GDP text."""
     results = {}
+    gdp_text = texts.get(FACTS_BY_KEY["gdp"].field)
     for fact in FACTS:
         text = texts.get(fact.field)
-        if text is not None:
-            if fact.key == "gdp" and "GDP - per capita (PPP)" not in texts \
-                    and PER_CAPITA_IN_GDP.search(text):
-                results[fact.key] = (fact.field, read_combined_gdp(text))
-            else:
-                results[fact.key] = (fact.field, read(fact, text))
-    carried = [("population_growth", "Population", growth_in_population),
-               ("gdp_per_capita", "GDP (purchasing power parity)", per_capita_in_gdp)]
-    for key, field, carried_in in carried:
-        if key not in results and field in texts:
+        if text is None:
+            continue
+        if fact.key == "gdp" and "GDP - per capita (PPP)" not in texts \
+                and PER_CAPITA_MENTION.search(text):
+            result = read_combined_gdp(text)
+        else:
+            result = read(fact, text)
+        if fact.money:
+            result = measure_stated(result, text, gdp_text, edition)
+        results[fact.key] = (fact.field, result)
+    for key, field, mention, carried_in in CARRIED:
+        if key not in results and field in texts and mention.search(texts[field]):
             result = carried_in(texts[field])
-            if result is not None:
-                results[key] = (field, result)
+            if FACTS_BY_KEY[key].money:
+                result = measure_stated(result, texts[field], None, edition)
+            results[key] = (field, result)
     return dict(sorted(results.items(), key=lambda item: list(FACTS_BY_KEY).index(item[0])))
+
+
+def unyielded(texts, results):
+    """The texts that yield neither a figure nor a gap with its reason in results (what
+    read_edition gave for texts): (fact, field) of each."""
+    expected = {fact.key: fact.field for fact in FACTS if fact.field in texts}
+    for key, field, mention, _ in CARRIED:
+        if key not in expected and field in texts and mention.search(texts[field]):
+            expected[key] = field
+    missing = []
+    for key, field in expected.items():
+        result = results.get(key, (field, None))[1]
+        if not isinstance(result, Figure) and \
+                not (isinstance(result, Gap) and result.reason in GAP_REASONS):
+            missing.append((key, field))
+    return missing

@@ -28,10 +28,16 @@ LONG_FORM = re.compile(NAME_FORM.format("long"))
 NO_CAPITAL = re.compile(r"(?:none|no official capital)\b", re.IGNORECASE)
 # Since 2006 the name follows a label: "name: Paris geographic coordinates: ...".
 CAPITAL_LABEL = re.compile(r"\b(?:name|capital)\s*:\s*")
-# Where the name ends: the next label, a " | " of 2015-2020, a note.
+# Where the name ends: the next label, a " | " of 2015-2020, a note. In some editions
+# the archive ran the next field into the capital's text: "Tripoli Administration
+# divisions" (1992), "Longyearbyen Chief of State--King OLAV V" (1990-1991).
 CAPITAL_END = re.compile(
-    r"\s*(?:\||[;:]?\s*\bnote\b\s*(?:--|-|:)|(?:geographic coordinates|time difference|"
-    r"daylight saving time|etymology|time zone note)\s*:)")
+    r"\s*(?:\||[;:]?\s*\bnote\b\s*(?:--|-|:)|(?:geographic(?:al)? coordinates|time difference|"
+    r"daylight saving time|etymology|time zone note)\s*:|\s(?:Administration divisions|"
+    r"Administrative divisions|Chief of State)\b)")
+# Israel 1990-1992 gave a sentence for its capital, the note that later editions put
+# after "Jerusalem".
+PROCLAIMED = re.compile(r"^[A-Z][\w ]* proclaimed (?P<name>[A-Z][\w ]*?) (?:as )?its capital\b")
 
 
 def name_form(text):
@@ -51,6 +57,9 @@ def capital_name(text):
     administered from Paris", World's "time difference: ...")."""
     if text is None or NO_CAPITAL.match(text):
         return None
+    proclaimed = PROCLAIMED.match(text)
+    if proclaimed:
+        return proclaimed.group("name")
     label = CAPITAL_LABEL.search(text)
     if label:
         text = text[label.end():]

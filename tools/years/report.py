@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The gap report: for every fact and decade of editions, how many texts the generator
-read and why it read no figure from the others, then every text it did not read, and
-the editions whose name or capital is not known."""
+read and why it read no figure from the others, then every gap with its reason and
+text, where the coverage of a figure changes, and the editions whose name or capital is
+not known."""
 import collections
 
-from years.figures import FACTS, GAP_REASONS, NOT_READ
+from years.figures import FACTS, GAP_REASONS
 
 DECADES = [(1990, 1999), (2000, 2009), (2010, 2019), (2020, 2025)]
 TEXT_SHOWN = 160  # characters of an unread text in the list
@@ -28,8 +29,11 @@ def _years(years):
 def write(entities):
     """The report as Markdown, from the generated entities."""
     counts = {fact.key: [collections.Counter() for _ in DECADES] for fact in FACTS}
-    unread = {fact.key: collections.defaultdict(lambda: collections.defaultdict(list))
-              for fact in FACTS}
+    # fact -> reason -> text -> code -> editions
+    gaps = {fact.key: collections.defaultdict(
+        lambda: collections.defaultdict(lambda: collections.defaultdict(list)))
+        for fact in FACTS}
+    coverage = []
     unknown = {"names": collections.Counter(), "capitals": collections.Counter()}
     entity_years = [0] * len(DECADES)
     for entity in entities:
@@ -40,8 +44,12 @@ def write(entities):
                 counter = counts[key][_decade(entry["edition"])]
                 counter["texts"] += 1
                 counter[entry.get("gap", "read")] += 1
-                if entry.get("gap") == NOT_READ:
-                    unread[key][entry["text"]][entity["code"]].append(entry["edition"])
+                if "gap" in entry:
+                    gaps[key][entry["gap"]][entry["text"]][entity["code"]].append(
+                        entry["edition"])
+                if "covers" in entry:
+                    coverage.append(f"- {entity['code']} {entry['edition']}, {key}: "
+                                    f"{entry['covers']}")
         for kind in unknown:
             for first, last, value in entity[kind]:
                 if value is None:
@@ -54,8 +62,11 @@ def write(entities):
         "editions: the entity-years (an entity in an edition) that have a text for the fact,",
         "those whose text gave a figure, and why the others gave none: `NA` (the Factbook",
         "marks it not available), `other measure` (GNP for GDP, GDP at exchange rates, life",
-        "expectancy of men and women only, internet users as a share only), `no figure` (no",
-        "number outside dates and notes, as in \"uninhabited\"), `not read` (listed below).",
+        "expectancy of men and women only, internet users as a share only), `measure not",
+        "stated` (a GDP of 1990-2004 that does not say whether it is at purchasing power",
+        "parity), `no figure` (no number outside dates and notes, as in \"uninhabited\"), `not",
+        "read` (a range, a bound, a figure for two areas or for someone else). Every gap",
+        "is listed below with its text.",
         "",
         "Entity-years per decade: " + ", ".join(
             f"{first}-{last}: {count:,}" for (first, last), count in zip(DECADES, entity_years)),
@@ -84,16 +95,25 @@ def write(entities):
             lines.append(f"- {kind.capitalize()}: " + ", ".join(
                 f"{code} ({count})" for code, count in sorted(counter.items())))
 
-    lines += ["", "## Texts not read", ""]
+    lines += ["", "## Where a figure's coverage changes", "",
+              "The edition from which the Factbook's figure covers more of an entity, as its",
+              "texts say (`coverage.py`); the window's table says so at that edition.", ""]
+    lines += coverage
+    lines += ["", "## Every gap", ""]
     for fact in FACTS:
-        texts = unread[fact.key]
-        if not texts:
+        if not gaps[fact.key]:
             continue
         lines += [f"### {fact.title}", ""]
-        for text, where in sorted(texts.items(), key=lambda item: (min(
-                min(years) for years in item[1].values()), item[0])):
-            shown = text if len(text) <= TEXT_SHOWN else text[:TEXT_SHOWN] + " ..."
-            places = "; ".join(f"{code} {_years(years)}" for code, years in sorted(where.items()))
-            lines.append(f"- {places}: `{shown.replace('`', '')}`")
-        lines.append("")
+        for reason in GAP_REASONS:
+            texts = gaps[fact.key].get(reason)
+            if not texts:
+                continue
+            lines += [f"#### {reason}", ""]
+            for text, where in sorted(texts.items(), key=lambda item: (min(
+                    min(years) for years in item[1].values()), item[0])):
+                shown = text if len(text) <= TEXT_SHOWN else text[:TEXT_SHOWN] + " ..."
+                places = "; ".join(f"{code} {_years(years)}"
+                                   for code, years in sorted(where.items()))
+                lines.append(f"- {places}: `{shown.replace('`', '')}`")
+            lines.append("")
     return "\n".join(lines).rstrip("\n") + "\n"
