@@ -269,13 +269,13 @@ def add_widget(form, name, number, kind, text, place, styles, region_box, tab_st
     return cls
 
 
-def form_xml(form, caption, cx, cy, controls, ids, spec):
-    unnamed = spec.get("unnamed", {})
+def form_xml(form, caption, cx, cy, controls, ids, plan):
+    unnamed = plan.get("unnamed", {})
     root = ET.Element("ui", version="4.0")
     value(root, "class", form)
     window = ET.SubElement(root, "widget", {"class": "QDialog", "name": form})
     width, height = pixels(0, 0, cx, cy)[2:]
-    rect(window, 0, 0, width, height - spec.get("height_cut", 0))
+    rect(window, 0, 0, width, height - plan.get("height_cut", 0))
     string(window, "windowTitle", caption)
     classes, tabstops = set(), []
     for index, (id_name, kind, text, x, y, ccx, ccy, styles) in enumerate(controls):
@@ -283,11 +283,11 @@ def form_xml(form, caption, cx, cy, controls, ids, spec):
         number = None if id_name == "kNoId" else ids.get(id_name)
         classes.add(add_widget(window, name, number, kind, text, pixels(x, y, ccx, ccy),
                                styles, id_name in REGION_BOXES,
-                               name in spec.get("tab_stops", ())))
+                               name in plan.get("tab_stops", ())))
         if kind in FOCUSABLE:
             tabstops.append(name)
-    if "tab_after" in spec:
-        first, following = spec["tab_after"]
+    if "tab_after" in plan:
+        first, following = plan["tab_after"]
         tabstops = [name for name in tabstops if name not in following]
         at = tabstops.index(first) + 1
         tabstops[at:at] = following
@@ -314,10 +314,10 @@ def main():
     parser.add_argument("--out", default=str(TOP / "res"))
     args = parser.parse_args()
     all_ids = control_ids(read(args.commit, "res/ControlIds.h"))
-    for form, spec in FORMS.items():
-        caption, cx, cy, controls = parse_table(read(args.commit, spec["file"]))
-        ids = {**all_ids[""], **all_ids[spec["ids"]]}
-        xml = form_xml(form, caption, cx, cy, controls, ids, spec)
+    for form, plan in FORMS.items():
+        caption, cx, cy, controls = parse_table(read(args.commit, plan["file"]))
+        ids = {**all_ids[""], **all_ids[plan["ids"]]}
+        xml = form_xml(form, caption, cx, cy, controls, ids, plan)
         out = pathlib.Path(args.out) / f"{form}.ui"
         out.write_text(xml, encoding="utf-8")
         print(f"wrote {out}")
