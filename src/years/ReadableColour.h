@@ -9,7 +9,5 @@ namespace years {
 // contrast of 3.5 to 1 at least, as a line on a chart needs under a light palette as
 // under a dark one.
 QColor ReadableOn(const QColor& colour, const QColor& background);
-// The contrast of two colours as WCAG counts it, from 1 (none) to 21 (black on white).
-double Contrast(const QColor& a, const QColor& b);
 
 } // namespace years

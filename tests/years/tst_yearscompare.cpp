@@ -6,9 +6,9 @@
 #include "support/Editions.h"
 #include "support/ModalWatcher.h"
 #include "support/YearsWindowDriver.h"
+#include "ui/BackgroundPalette.h"
 #include "years/ComparePanel.h"
 #include "years/FactChart.h"
-#include "years/ReadableColour.h"
 
 #include <QApplication>
 #include <QChart>
@@ -286,7 +286,7 @@ private slots:
             for (QAbstractSeries* series : chart->series()) {
                 if (auto* line = qobject_cast<QLineSeries*>(series)) {
                     ++lines;
-                    QVERIFY2(years::Contrast(line->pen().color(), background) >= 3.0,
+                    QVERIFY2(ui::ContrastRatio(line->pen().color(), background) >= 3.0,
                              qPrintable(line->pen().color().name()));
                 }
             }
