@@ -2,6 +2,7 @@
 #include "browser/MainWindow.h"
 
 #include "about/AboutBox.h"
+#include "browser/EntitiesNamed.h"
 #include "details/CountryWindow.h"
 #include "res/Resources.h"
 #include "res/ui_MainWindow.h"
@@ -51,27 +52,6 @@ QString NothingNamed(SearchMode mode, const QString& text) {
         return QStringLiteral("No country has the internet code ") + text;
     }
     return {};
-}
-
-// The Factbook entities that a text names in edition, as finder finds them, for the years
-// window to compare with: a country's name first, then a capital's ("Peking"), then an
-// internet code's; a misspelling finds the nearest names as it does in the list.
-std::vector<CountryWindow::NamedEntity> EntitiesNamed(const names::NameFinder& finder,
-                                                      const Edition& edition, const QString& text) {
-    std::vector<CountryWindow::NamedEntity> found;
-    for (SearchMode mode : {SearchMode::Country, SearchMode::Capital, SearchMode::InternetCode}) {
-        for (const names::NamedRow& named : finder.Find(mode, text).Rows) {
-            const std::string code(edition.Entity(named.Row));
-            if (!code.empty() && std::ranges::none_of(found, [&code](const auto& entity) {
-                    return entity.Code == code;
-                }))
-                found.push_back(
-                    {code, ui::ToQString(edition.Name(named.Row)).trimmed(), named.Name});
-        }
-        if (!found.empty())
-            break;
-    }
-    return found;
 }
 
 // The region panel's controls in the form.
@@ -369,10 +349,11 @@ void MainWindow::OpenSelectedCountry() {
     }
     CountryWindow window(m_edition.Record(*row), m_edition.Clock(*row));
     window.SetYearsEntity(m_edition.Entity(*row));
-    // The years window compares with a country that this window's finding names.
-    window.SetYearsFinding(m_edition.Year(), [this](const QString& text) {
-        return EntitiesNamed(m_nameFinder, m_edition, text);
-    });
+    // The years window ranks in this window's edition first, and compares with a country
+    // that this window's finding names.
+    window.SetYearsContext({ui::ToQString(m_edition.Year()).toInt(), [this](const QString& text) {
+                                return EntitiesNamed(m_nameFinder, m_edition, text);
+                            }});
     m_ui->searchEdit->setFocus();
     SelectEditText(0, 40);
     if (!selected.empty())

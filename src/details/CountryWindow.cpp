@@ -118,9 +118,8 @@ void CountryWindow::SetYearsEntity(std::string_view entity) {
     m_ui->yearsButton->setHidden(m_yearsEntity.empty());
 }
 
-void CountryWindow::SetYearsFinding(std::string_view edition, EntityFinder finder) {
-    m_yearsEdition = edition;
-    m_yearsFinder = std::move(finder);
+void CountryWindow::SetYearsContext(years::Context context) {
+    m_yearsContext = std::move(context);
 }
 
 void CountryWindow::UpdateMoreButtons() {
@@ -242,14 +241,6 @@ void CountryWindow::OnClockTick() {
 }
 
 void CountryWindow::OnYears() {
-    years::Context context{ui::ToQString(m_yearsEdition).toInt(), {}};
-    if (m_yearsFinder)
-        context.Finder = [finder = m_yearsFinder](const QString& text) {
-            QList<years::NamedEntity> named;
-            for (const NamedEntity& entity : finder(text))
-                named.append({ui::ToQString(entity.Code), entity.Name, entity.Matched});
-            return named;
-        };
     years::OpenYearsWindow(ui::ToQString(m_yearsEntity), ui::ToQString(m_record.Name).trimmed(),
-                           context, this);
+                           m_yearsContext, this);
 }

@@ -5,16 +5,15 @@
 #include "data/CountryRecord.h"
 #include "details/DetailBox.h"
 #include "ui/FormDialog.h"
+#include "years/Context.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QLabel;
 class CapitalClock;
@@ -38,15 +37,8 @@ public:
     // stays hidden.
     void SetYearsEntity(std::string_view entity);
     // What "Years..." lends the years window from the window that opens this one: the
-    // year of its edition ("2004"), and how it finds each Factbook entity that a text
-    // names: its code ("GM"), its name and the name matched ("Deutschland").
-    struct NamedEntity {
-        std::string Code;
-        QString Name;
-        QString Matched;
-    };
-    using EntityFinder = std::function<std::vector<NamedEntity>(const QString& text)>;
-    void SetYearsFinding(std::string_view edition, EntityFinder finder);
+    // year of its edition and its finding of a country by any name.
+    void SetYearsContext(years::Context context);
 
     static constexpr QColor BackgroundColour{245, 255, 255};
 
@@ -96,8 +88,7 @@ private:
     std::unique_ptr<CapitalClock> m_clock; // made at the first tick
     DetailBox m_detailBox;
     std::string m_yearsEntity;
-    std::string m_yearsEdition;
-    EntityFinder m_yearsFinder;
+    years::Context m_yearsContext;
     QTimer m_pictureTimer;
     QTimer m_clockTimer;
 };

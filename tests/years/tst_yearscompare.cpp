@@ -2,6 +2,7 @@
 // "Compare with..." in the years window, driven as a user drives it: countries found by
 // any of their names, through the main window's own finding of an edition, each a line
 // of the chart and a column of the table, taken off again by keyboard and mouse.
+#include "browser/EntitiesNamed.h"
 #include "names/NameFinder.h"
 #include "support/Editions.h"
 #include "support/ModalWatcher.h"
@@ -27,19 +28,11 @@ using years::YearsWindow;
 
 namespace {
 
-// The main window's finding over an edition, as it lends it to the years window: each
-// entity that the text names by a country's names, with the row's name.
+// The main window's finding over an edition, as it lends it to the years window.
 EntityFinder FindingOf(const Edition& edition) {
     auto finder = std::make_shared<names::NameFinder>(edition);
-    return [finder, &edition](const QString& text) {
-        QList<NamedEntity> found;
-        for (const names::NamedRow& named : finder->RowsNamed(SearchMode::Country, text)) {
-            const QString code = QString::fromUtf8(edition.Entity(named.Row));
-            const QString name = QString::fromUtf8(edition.Name(named.Row)).trimmed();
-            found.append({code, name, named.Name});
-        }
-        return found;
-    };
+    return
+        [finder, &edition](const QString& text) { return EntitiesNamed(*finder, edition, text); };
 }
 
 // A finding of a few countries by their codes' names, for what does not depend on it.
@@ -147,6 +140,14 @@ private slots:
             << "Ceylon"
             << "Sri Lanka"
             << "2004\t60,424,213\t19,905,165\t2004\t\t60,424,213 (July 2004 est.)";
+        QTest::newRow("a capital's other name")
+            << "Peking"
+            << "China"
+            << "2004\t60,424,213\t1,298,847,624\t2004\t\t60,424,213 (July 2004 est.)";
+        QTest::newRow("misspelt")
+            << "Phillipines"
+            << "Philippines"
+            << "2004\t60,424,213\t86,241,697\t2004\t\t60,424,213 (July 2004 est.)";
     }
     void comparesWithACountryByAnyName() {
         QFETCH(QString, typed);
