@@ -9,6 +9,10 @@
 
 namespace years {
 
+// The Factbook's editions that the data holds.
+constexpr int FirstEdition = 1990;
+constexpr int LastEdition = 2025;
+
 // A fact that the editions give a figure of, and how its values read.
 struct Fact {
     QString Key;    // "population"

@@ -18,9 +18,6 @@ namespace years {
 
 namespace {
 
-constexpr int FirstEdition = 1990;
-constexpr int LastEdition = 2025;
-
 int EditionAt(const QPointF& point) {
     return static_cast<int>(std::lround(point.x()));
 }

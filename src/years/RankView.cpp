@@ -24,9 +24,6 @@ namespace years {
 
 namespace {
 
-constexpr int FirstEdition = 1990;
-constexpr int LastEdition = 2025;
-
 // "Sort by": each column both ways, in the words of what comes first.
 struct SortChoice {
     int Column;
