@@ -22,6 +22,8 @@ public:
 
     // shown: the window's own entity first, then those compared with it.
     void SetSeries(const QList<EntitySeries>& shown);
+    // The lines shown, the window's own entity first.
+    const QList<EntitySeries>& Shown() const { return m_shown; }
     // The series of the window's own entity.
     const FactSeries& Series() const;
     // The row of an edition, or -1; the edition of a row.

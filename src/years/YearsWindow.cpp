@@ -404,7 +404,7 @@ void YearsWindow::OnCurrentRowChanged() {
 }
 
 void YearsWindow::ShowPoint(int line, int edition) {
-    const QList<EntitySeries> shown = ShownSeries(CurrentFact());
+    const QList<EntitySeries>& shown = m_model->Shown();
     if (line < 0 || line >= shown.size())
         return;
     const FactPoint* point = shown[line].Series.PointOf(edition);
