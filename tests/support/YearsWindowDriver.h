@@ -11,6 +11,17 @@
 #include <QTableView>
 #include <QTest>
 
+// A years window, shown, as the program opens it with context.
+struct ShownYearsWindow {
+    ShownYearsWindow(const QString& code, const QString& name, const years::Context& context)
+        : window(code, name, context) {
+        window.show();
+        shown = QTest::qWaitForWindowExposed(&window);
+    }
+    years::YearsWindow window;
+    bool shown = false;
+};
+
 // The rows of a table as lines of tab-separated cells, as shown.
 inline QStringList Rows(const QAbstractItemModel& model) {
     QStringList rows;

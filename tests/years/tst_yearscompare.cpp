@@ -107,15 +107,11 @@ QString HeaderOf(const YearsWindow& window, int column) {
         .toString();
 }
 
-// A years window shown, with a finding.
-struct Shown {
-    Shown(const QString& code, const QString& name, const EntityFinder& finder)
-        : window(code, name, Context{2004, finder}) {
-        window.show();
-        ok = QTest::qWaitForWindowExposed(&window);
-    }
-    YearsWindow window;
-    bool ok = false;
+// A years window of France shown, as the program of the 2004 edition opens it, with a
+// finding.
+struct France : ShownYearsWindow {
+    explicit France(const EntityFinder& finder)
+        : ShownYearsWindow("FR", "France", Context{2004, finder}) {}
 };
 
 } // namespace
@@ -153,8 +149,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, compared);
         QFETCH(QString, row2004);
-        Shown france("FR", "France", FindingOf(support::Facts2004()));
-        QVERIFY(france.ok);
+        France france(FindingOf(support::Facts2004()));
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, typed), QString());
         QCOMPARE(Compared(france.window), QStringList{compared});
         QCOMPARE(Legend(france.window), QStringList({"France", compared}));
@@ -175,8 +171,8 @@ private slots:
     }
 
     void aNameOfNoCountrySaysSo() {
-        Shown france("FR", "France", FindingOf(support::Facts2004()));
-        QVERIFY(france.ok);
+        France france(FindingOf(support::Facts2004()));
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, "Zzyzx"), QString("No country is called Zzyzx"));
         QCOMPARE(Compared(france.window), QStringList());
         QCOMPARE(Legend(france.window), QStringList());
@@ -184,8 +180,8 @@ private slots:
 
     // A name of several countries lists them, and the user chooses one.
     void aNameOfSeveralCountriesLetsTheUserChoose() {
-        Shown france("FR", "France", FindingOf(support::Facts2004()));
-        QVERIFY(france.ok);
+        France france(FindingOf(support::Facts2004()));
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, "Czechoslovakia", 1),
                  QString("Czechoslovakia names 2 countries: choose one"));
         QCOMPARE(Compared(france.window), QStringList{"Slovakia"});
@@ -193,8 +189,8 @@ private slots:
 
     // South Sudan has no editions before 2011: gaps there, never zeros.
     void aCountryMissingFromSomeEditions() {
-        Shown france("FR", "France", FindingOf(support::Facts2025()));
-        QVERIFY(france.ok);
+        France france(FindingOf(support::Facts2025()));
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, "South Sudan"), QString());
         QCOMPARE(Compared(france.window), QStringList{"South Sudan"});
         QCOMPARE(RowOf(france.window, 2005).section(u'\t', 2, 2), QString("not in this edition"));
@@ -217,8 +213,8 @@ private slots:
 
     // The countries stay while the fact changes, and go again by keyboard and mouse.
     void comparedCountriesStayAndGo() {
-        Shown france("FR", "France", Fixture());
-        QVERIFY(france.ok);
+        France france(Fixture());
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, "Germany"), QString());
         QCOMPARE(CompareWith(france.window, "Poland"), QString());
         ChooseFact(france.window, "Area");
@@ -247,8 +243,8 @@ private slots:
     // Eight lines at most, the window's own among them; a country is compared once, and
     // not with itself.
     void eightAtMostEachOnce() {
-        Shown france("FR", "France", Fixture());
-        QVERIFY(france.ok);
+        France france(Fixture());
+        QVERIFY(france.shown);
         QCOMPARE(CompareWith(france.window, "France"),
                  QString("France is the country of this window"));
         QCOMPARE(CompareWith(france.window, "Atlantis"),
@@ -273,8 +269,8 @@ private slots:
         const QPalette before = QApplication::palette();
         for (const QPalette& palette : {QPalette(Qt::white), DarkTheme()}) {
             QApplication::setPalette(palette);
-            Shown france("FR", "France", Fixture());
-            QVERIFY(france.ok);
+            France france(Fixture());
+            QVERIFY(france.shown);
             auto* panel = france.window.findChild<years::ComparePanel*>("comparePanel");
             for (const char* name :
                  {"Germany", "Poland", "Ukraine", "Kenya", "Japan", "Brazil", "Chile"})

@@ -59,14 +59,9 @@ void ShowRanking(YearsWindow& window, const QString& fact, int edition) {
 }
 
 // A years window of France, shown, as the program of the 2004 edition opens it.
-struct France {
+struct France : ShownYearsWindow {
     France()
-        : window("FR", "France", Context{2004, {}}) {
-        window.show();
-        shown = QTest::qWaitForWindowExposed(&window);
-    }
-    YearsWindow window;
-    bool shown = false;
+        : ShownYearsWindow("FR", "France", Context{2004, {}}) {}
 };
 
 } // namespace
