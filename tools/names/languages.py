@@ -17,14 +17,11 @@ import pathlib
 import re
 import xml.etree.ElementTree as ElementTree
 
-from names.standards import CLDR_FORMS, MissingPackage
+from names.standards import MissingPackage, cldr_locale_names
 
 CLDR = pathlib.Path("/usr/share/unicode/cldr")
 # The languages whose names the editions hold already.
 COMPILED = {"en"}
-# CLDR's marks for a value inherited from the parent locale, never a name.
-INHERITED = {"\u2191\u2191\u2191", "\u2205\u2205\u2205"}
-CODE = re.compile(r"[A-Z]{2}")
 LANGUAGE = re.compile(r"[a-z]{2,3}")
 
 
@@ -32,18 +29,6 @@ def language_of(locale):
     """"de" of "de_AT"; None for root and the like."""
     language = locale.split("_")[0]
     return language if LANGUAGE.fullmatch(language) else None
-
-
-def locale_names(path):
-    """[(code, name)] of one locale file's territory names."""
-    root = ElementTree.parse(path).getroot()
-    names = []
-    for territory in root.iterfind("localeDisplayNames/territories/territory"):
-        code, text = territory.get("type"), (territory.text or "").strip()
-        if (CODE.fullmatch(code) and territory.get("alt") in CLDR_FORMS and text
-                and text not in INHERITED and "\t" not in text and "\n" not in text):
-            names.append((code, text))
-    return names
 
 
 def language_parents(cldr):
@@ -68,7 +53,7 @@ def language_names(cldr=CLDR):
     for path in sorted(main.glob("*.xml")):
         language = language_of(path.stem)
         if language:
-            own.setdefault(language, set()).update(locale_names(path))
+            own.setdefault(language, set()).update(cldr_locale_names(path))
     parents = language_parents(cldr)
     found = {}
     for language, names in own.items():

@@ -9,6 +9,7 @@
 """
 import json
 import pathlib
+import re
 import xml.etree.ElementTree as ElementTree
 
 from names.factbook import uninverted
@@ -19,6 +20,9 @@ CLDR_ENGLISH = pathlib.Path("/usr/share/unicode/cldr/common/main/en.xml")
 ISO_TEXTS = ("name", "official_name", "common_name")
 # CLDR's forms of a territory's name: the plain one and its alternatives.
 CLDR_FORMS = (None, "short", "variant")
+# CLDR's marks for a value inherited from the parent locale, never a name.
+CLDR_INHERITED = {"\u2191\u2191\u2191", "\u2205\u2205\u2205"}
+CLDR_CODE = re.compile(r"[A-Z]{2}")
 
 
 class MissingPackage(OSError):
@@ -77,18 +81,28 @@ def iso_3166_3_names(entry):
     return names
 
 
+def cldr_locale_names(path):
+    """[(code, name)] of one CLDR locale file's territory names for the two-letter codes,
+    in every form, in the file's order."""
+    root = ElementTree.parse(path).getroot()
+    names = []
+    for territory in root.iterfind("localeDisplayNames/territories/territory"):
+        code, text = territory.get("type"), (territory.text or "").strip()
+        if (CLDR_CODE.fullmatch(code) and territory.get("alt") in CLDR_FORMS and text
+                and text not in CLDR_INHERITED and "\t" not in text and "\n" not in text):
+            names.append((code, text))
+    return names
+
+
 def cldr_territories(path=CLDR_ENGLISH):
     """{code: [names]} of CLDR's English territory names for the two-letter codes,
     the plain form first."""
     try:
-        root = ElementTree.parse(path).getroot()
+        found = cldr_locale_names(path)
     except FileNotFoundError:
         raise MissingPackage(f"{path} is missing: install Debian's unicode-cldr-core "
                              "(tools/install-deps.sh --tests)") from None
     names = {}
-    for territory in root.iterfind("localeDisplayNames/territories/territory"):
-        code, alt = territory.get("type"), territory.get("alt")
-        if code.isalpha() and alt in CLDR_FORMS:
-            names.setdefault(code, []).append(territory.text)
+    for code, name in found:
+        names.setdefault(code, []).append(name)
     return names
-
