@@ -22,8 +22,6 @@ public:
     explicit RankTableModel(QObject* parent = nullptr);
 
     void SetRanking(const Fact& fact, int edition, Ranking ranking);
-    const Fact& ShownFact() const { return m_fact; }
-    int Edition() const { return m_edition; }
     const Ranking& Shown() const { return m_ranking; }
     // The row of the entity with that code, or -1.
     int RowOf(const QString& code) const;
