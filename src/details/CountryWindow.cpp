@@ -2,6 +2,7 @@
 #include "details/CountryWindow.h"
 
 #include "details/CapitalClock.h"
+#include "details/UnitedStatesText.h"
 #include "res/ui_CountryWindow.h"
 #include "ui/Clipboard.h"
 #include "ui/PictureFile.h"
@@ -18,11 +19,6 @@ namespace {
 // How soon the pictures load once the window is up, and how often the clock ticks.
 constexpr int PictureDelay = 2;
 constexpr int ClockInterval = 500;
-
-// Values this long do not show whole in their box: their rows get a "..." button.
-constexpr qsizetype LongValue = 65;
-// The short name that stands for a list of states, which the detail box shows.
-constexpr std::string_view ShortUnitedStates = "United States";
 
 // The picture of the rows that have no flag of their own.
 constexpr std::string_view NoFlagFile = "frc\\none.gif";
@@ -126,7 +122,7 @@ void CountryWindow::UpdateMoreButtons() {
     for (const FactRow& row : FactRows) {
         const std::string& value = m_record.*row.Field;
         // The short name stands for a list of states that the detail box shows.
-        const bool shown = ui::ToQString(value).size() >= LongValue ||
+        const bool shown = DetailBox::IsLong(ui::ToQString(value)) ||
                            (row.Field == &CountryRecord::Name && value == ShortUnitedStates);
         QPushButton* button = m_ui.get()->*row.More;
         button->setHidden(!shown);

@@ -8,7 +8,6 @@ namespace {
 
 // The value of a row long enough to have a "..." button.
 constexpr qsizetype LongValue = 65;
-constexpr std::string_view ShortUnitedStates = "United States";
 constexpr int UnitedStatesExtraHeight = 132;
 
 // Pixels added to a value box's height so that the detail box holds the whole text:
@@ -31,6 +30,10 @@ DetailBox::DetailBox(ui::SelectableText& box)
     m_box.setAutoFillBackground(true);
     m_box.SetText(QString());
     m_box.hide();
+}
+
+bool DetailBox::IsLong(const QString& value) {
+    return value.size() >= LongValue;
 }
 
 void DetailBox::Show(const QWidget& valueBox, const QString& fact, const QString& text) {

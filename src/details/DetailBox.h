@@ -17,6 +17,10 @@ public:
     // box: the form's detail box, hidden until a row shows in it.
     explicit DetailBox(ui::SelectableText& box);
 
+    // Whether a value is too long to show whole in its row's box: its row has a "..."
+    // button, which shows it here.
+    static bool IsLong(const QString& value);
+
     // Shows the text of the row whose value box is valueBox, read as that row's fact.
     void Show(const QWidget& valueBox, const QString& fact, const QString& text);
     void Hide();

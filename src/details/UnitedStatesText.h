@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+// The short name that stands for a list of states.
+inline constexpr std::string_view ShortUnitedStates = "United States";
+
 // What the detail box shows for the name "United States": the states and the
 // district, which the short name leaves out.
 inline constexpr std::string_view UnitedStatesText =
