@@ -5,6 +5,7 @@
 #include "ui/BackgroundPalette.h"
 #include "ui/DialogFont.h"
 #include "ui/EmptyTitle.h"
+#include "ui/GiveFocusBack.h"
 #include "ui/QtText.h"
 #include "ui/ScreenFit.h"
 
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -124,19 +124,6 @@ int FormDialog::exec() {
     if (QWidget* owner = parentWidget())
         GiveFocusBack(*owner);
     return result;
-}
-
-void FormDialog::GiveFocusBack(QWidget& owner) {
-    // As the platform's dialogs do: the owner is active again, with the focus where it
-    // was, and an edit box that gets the focus back has its whole text selected, so
-    // that typing replaces it.
-    owner.activateWindow();
-    QWidget* focus = owner.focusWidget();
-    if (focus == nullptr)
-        return;
-    focus->setFocus(Qt::ActiveWindowFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(focus))
-        edit->selectAll();
 }
 
 void FormDialog::FocusFirstTabStop() {

@@ -79,7 +79,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void GiveFocusBack(QWidget& owner);
     // Puts the focus on the first control that Tab reaches, as the window first shows.
     void FocusFirstTabStop();
     // Arrow keys in a group of radio buttons; false when key is not one of them.

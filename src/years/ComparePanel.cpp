@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "years/ComparePanel.h"
 
+#include "ui/GiveFocusBack.h"
 #include "years/CompareDialog.h"
 #include "years/ReadableColour.h"
 
@@ -116,7 +117,9 @@ void ComparePanel::Remove(int index) {
 void ComparePanel::AskForCountry() {
     CompareDialog ask(
         m_finder, [this](const NamedEntity& entity) { return Refusal(entity); }, this);
-    if (ask.exec() == QDialog::Accepted && ask.Chosen())
+    const bool chosen = ask.exec() == QDialog::Accepted && ask.Chosen();
+    ui::GiveFocusBack(*window());
+    if (chosen)
         Add(*ask.Chosen());
 }
 

@@ -4,6 +4,7 @@
 #include "years/YearsModule.h"
 
 #include "res/Resources.h"
+#include "ui/GiveFocusBack.h"
 #include "ui/ShowWarning.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,8 @@ bool OpenYearsWindow(const QString& code, const QString& shownName, const Contex
     }
     const std::unique_ptr<QDialog> window(create(code, shownName, context, parent));
     window->exec();
+    if (parent)
+        ui::GiveFocusBack(*parent->window());
     return true;
 }
 

@@ -421,6 +421,52 @@ private slots:
             m_desktop->Clipboard().startsWith("Country Name: France\nCapital: Paris\n"), Settle);
     }
 
+    // "Years..." opens the country's years from the module beside the program, on the
+    // screen and owned by the country window; its ranking (Alt+R) and a comparison by
+    // another name (Alt+M, in a box owned by the years window) come by keys, and Ctrl+C
+    // puts the table in sight on the desktop's clipboard.
+    void yearsWindowRanksAndCompares_data() { AddDesktopRows(); }
+    void yearsWindowRanksAndCompares() {
+        QFETCH(Kind, desktop);
+        if (!StartDesktop(desktop, DefaultScreen, 1, {{"WAYLAND_DEBUG", "client"}}))
+            return;
+        QProcess* copy = m_copies->Start(MUNDORA_PROGRAM, {}, {}, QProcess::SeparateChannels);
+        XServer::Window main;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, MainWindowTitle, main), Patience);
+        QVERIFY(TypeWhenFocused(main, Keys("fra") << "Return"));
+        XServer::Window result;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "France", result), Patience);
+
+        QVERIFY(TypeWhenFocused(result, {"alt+y"}));
+        const QString title = QStringLiteral("France through the years");
+        XServer::Window years;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, title, years), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(TransientFor(*copy, years), QString("France"), Settle);
+        QTRY_VERIFY_WITH_TIMEOUT(QRect(0, 0, 1280, 1024).contains(m_desktop->Outer(years)), Settle);
+
+        QVERIFY(TypeWhenFocused(years, {"alt+r", "ctrl+c"}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->Clipboard().startsWith(
+                                     "Rank\tName\tPopulation\tEstimate of\tThe Factbook's text\n"),
+                                 Settle);
+        QVERIFY(m_desktop->Clipboard().contains("\n20\tFrance\t60,424,213\t2004\t"));
+
+        QVERIFY(TypeWhenFocused(years, {"alt+y", "alt+m"}));
+        XServer::Window compare;
+        QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Compare with", compare), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(TransientFor(*copy, compare), title, Settle);
+        QVERIFY(TypeWhenFocused(compare, Keys("Deutschland") << "Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Compare with", compare), Patience);
+        QVERIFY(TypeWhenFocused(years, {"ctrl+c"}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->Clipboard().startsWith("Edition\tFrance\tGermany\t"),
+                                 Settle);
+
+        // Closed, the years window gives the keyboard back to the country window.
+        QVERIFY(TypeWhenFocused(years, {"Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, title, years), Patience);
+        QVERIFY(TypeWhenFocused(result, {"Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "France", result), Patience);
+    }
+
 private:
     // A fresh desktop of that kind and X screen, for copies of the program that run with
     // extra in their environment; at scale 2 their windows take twice the pixels. False
