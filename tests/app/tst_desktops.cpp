@@ -450,17 +450,26 @@ private slots:
                                  Settle);
         QVERIFY(m_desktop->Clipboard().contains("\n20\tFrance\t60,424,213\t2004\t"));
 
+        // Reading the clipboard on Wayland took the keyboard for a moment: a click on the
+        // window's margin gives it back, as a user would.
+        QVERIFY(m_desktop->Click(years, {2, 2}));
         QVERIFY(TypeWhenFocused(years, {"alt+y", "alt+m"}));
         XServer::Window compare;
         QTRY_VERIFY_WITH_TIMEOUT(Find(copy, "Compare with", compare), Patience);
         QTRY_COMPARE_WITH_TIMEOUT(TransientFor(*copy, compare), title, Settle);
         QVERIFY(TypeWhenFocused(compare, Keys("Deutschland") << "Return"));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, "Compare with", compare), Patience);
-        QVERIFY(TypeWhenFocused(years, {"ctrl+c"}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->Clipboard().startsWith("Edition\tFrance\tGermany\t"),
-                                 Settle);
+        // Until the years window has the keyboard back and the comparison: a compositor
+        // gives the keyboard back when it will, and tells no one.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return TypeWhenFocused(years, {"ctrl+c"}) &&
+                       m_desktop->Clipboard().startsWith("Edition\tFrance\tGermany\t");
+            },
+            Settle));
 
         // Closed, the years window gives the keyboard back to the country window.
+        QVERIFY(m_desktop->Click(years, {2, 2}));
         QVERIFY(TypeWhenFocused(years, {"Escape"}));
         QTRY_VERIFY_WITH_TIMEOUT(!Find(copy, title, years), Patience);
         QVERIFY(TypeWhenFocused(result, {"Escape"}));
